@@ -1,0 +1,15 @@
+// The program's message box: modal, captioned "Quillmark", showing a prompt with one OK button.
+// show() returns once the user has closed it.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void show(std::string_view prompt) = 0;
+};
+
+} // namespace platform
