@@ -2,7 +2,8 @@
 # machine lacks from Debian's packages. `make bench` measures; it is not part of the tests.
 
 # Build and test needs, all from Debian 12.
-PACKAGES := cmake g++ make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
+PACKAGES := cmake g++ make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
+            fonts-liberation
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -10,7 +11,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 .PHONY: run test bench deps build build-sanitize clean
 
 run: build
-	@echo "Quillmark has no window yet: the scoring is built and tested by make test."
+	./build/app/quillmark
 
 test: build build-sanitize
 	ctest --test-dir build/sanitize --output-on-failure

@@ -12,4 +12,9 @@ public:
     virtual void show(std::string_view prompt) = 0;
 };
 
+// The desktop's message box, or the one a test has put in its place.
+MessageBox& messageBox();
+// Puts `box` in the desktop's place; nullptr puts the desktop's back.
+void setMessageBox(MessageBox* box);
+
 } // namespace platform

@@ -1,0 +1,146 @@
+#include "frmmain.h"
+
+#include "maindesign.h"
+#include "statusclock.h"
+#include "platform/messagebox.h"
+#include "ui/common/controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+const QString kMakerPanel = QStringLiteral("Brought To You By Veltrix Software");
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* statusPanel(QStatusBar& bar, const char* name, int stretch)
+{
+    auto* panel = new QLabel(&bar);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setIndent(2);
+    panel->setMinimumWidth(ui::toPixels(1440));
+    bar.addPermanentWidget(panel, stretch);
+    return panel;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quillmark"));
+    setWindowIcon(ui::programIcon());
+    setFont(ui::toQFont(ui::kWindowFont));
+    setFixedSize(ui::toPixels(9375), ui::toPixels(8415));
+    QPalette scheme = palette();
+    scheme.setColor(QPalette::Window, scheme.color(QPalette::Button));
+    setPalette(scheme);
+    setAutoFillBackground(true);
+
+    controls_ = ui::buildControls(*this, mainwindow::design());
+    for (int item = 1; item <= scoring::kItemCount; ++item)
+        entryBoxes_[static_cast<std::size_t>(item - 1)] =
+            findChild<QComboBox*>(QStringLiteral("Combo%1").arg(item));
+    for (std::size_t i = 0; i < resultBoxes_.size(); ++i)
+        resultBoxes_[i] = findChild<QLineEdit*>(
+            toQString(scoring::boxName(static_cast<scoring::ResultBox>(i))));
+    cmdCompute = findChild<QPushButton*>(QStringLiteral("cmdCompute"));
+    cmdNew = findChild<QPushButton*>(QStringLiteral("cmdNew"));
+    cmdExit = findChild<QPushButton*>(QStringLiteral("cmdExit"));
+    cmdCredits = findChild<QPushButton*>(QStringLiteral("cmdCredits"));
+    txtWarning = findChild<QTextEdit*>(QStringLiteral("txtWarning"));
+    Text1 = findChild<QTextEdit*>(QStringLiteral("Text1"));
+    Frame1 = findChild<QFrame*>(QStringLiteral("Frame1"));
+    Frame2 = findChild<QFrame*>(QStringLiteral("Frame2"));
+    StatusBar1 = findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+    buildStatusBar();
+
+    connect(cmdCompute, &QPushButton::clicked, this, &frmMain::cmdCompute_Click);
+
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    entryBoxes_[0]->setFocus();
+}
+
+void frmMain::buildStatusBar()
+{
+    QLabel* maker = statusPanel(*StatusBar1, "Panel1", 0);
+    maker->setText(kMakerPanel);
+    maker->setToolTip(QStringLiteral("See Credits for web links"));
+    QLabel* date = statusPanel(*StatusBar1, "Panel2", 1);
+    QLabel* time = statusPanel(*StatusBar1, "Panel3", 1);
+    clock_ = new StatusClock(*date, *time, this);
+}
+
+void frmMain::cmdCompute_Click()
+{
+    scoring::compute(*this);
+}
+
+std::vector<int> frmMain::controlOrder() const
+{
+    std::vector<int> order;
+    order.reserve(controls_.size());
+    for (QWidget* control : controls_) {
+        const auto found = std::find(entryBoxes_.begin(), entryBoxes_.end(), control);
+        order.push_back(found == entryBoxes_.end() ? 0
+                                                   : static_cast<int>(found - entryBoxes_.begin()) + 1);
+    }
+    return order;
+}
+
+std::string frmMain::entryText(int item) const
+{
+    return entryBoxes_.at(static_cast<std::size_t>(item - 1))->currentText().toStdString();
+}
+
+QLineEdit* frmMain::resultBox(scoring::ResultBox box) const
+{
+    return resultBoxes_[static_cast<std::size_t>(box)];
+}
+
+std::string frmMain::text(scoring::ResultBox box) const
+{
+    return resultBox(box)->text().toStdString();
+}
+
+void frmMain::setText(scoring::ResultBox box, std::string_view text)
+{
+    resultBox(box)->setText(toQString(text));
+}
+
+void frmMain::setForeColor(scoring::ResultBox box, scoring::Colour colour)
+{
+    QLineEdit* target = resultBox(box);
+    QPalette scheme = target->palette();
+    scheme.setColor(QPalette::Text, ui::toQColor(colour, scheme));
+    target->setPalette(scheme);
+}
+
+void frmMain::setPanelVisible(scoring::Panel panel, bool visible)
+{
+    (panel == scoring::Panel::Results ? Frame1 : Frame2)->setVisible(visible);
+}
+
+void frmMain::showMessage(std::string_view prompt)
+{
+    platform::messageBox().show(prompt);
+}

@@ -1,0 +1,61 @@
+// The main window. Its controls are built from the table in maindesign.cpp; the window keeps
+// them in creation order as its control collection and keeps the ones its commands use as
+// members. Compute runs the scoring library's command, with this window standing in as the
+// ComputeWindow it reads the entries from and writes the results to.
+#pragma once
+
+#include "scoring/compute.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTextEdit;
+class StatusClock;
+
+class frmMain : public QWidget, private scoring::ComputeWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+
+    // The window's controls in creation order, each panel before the controls that it holds.
+    const std::vector<QWidget*>& controls() const { return controls_; }
+
+public slots:
+    void cmdCompute_Click();
+
+private:
+    void buildStatusBar();
+
+    // What Compute needs of the window.
+    std::vector<int> controlOrder() const override;
+    std::string entryText(int item) const override;
+    std::string text(scoring::ResultBox box) const override;
+    void setText(scoring::ResultBox box, std::string_view text) override;
+    void setForeColor(scoring::ResultBox box, scoring::Colour colour) override;
+    void setPanelVisible(scoring::Panel panel, bool visible) override;
+    void showMessage(std::string_view prompt) override;
+
+    QLineEdit* resultBox(scoring::ResultBox box) const;
+
+    std::vector<QWidget*> controls_;
+    std::array<QComboBox*, scoring::kItemCount> entryBoxes_{}; // by item, item 1 first
+    std::array<QLineEdit*, scoring::kResultBoxCount> resultBoxes_{};
+    QPushButton* cmdCompute = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdCredits = nullptr;
+    QTextEdit* txtWarning = nullptr;
+    QTextEdit* Text1 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    StatusClock* clock_ = nullptr;
+};
