@@ -3,7 +3,7 @@
 
 # Build and test needs, all from Debian 12.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation
+            fonts-liberation fonts-urw-base35 xvfb xauth python3-xlib
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)

@@ -1,12 +1,7 @@
-#include "ui/main/frmmain.h"
-
-#include <QApplication>
+#include "application.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    auto* window = new frmMain;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return application.exec();
+    Application application(argc, argv);
+    return application.start();
 }

@@ -14,3 +14,15 @@ function(quillmark_add_test name)
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;XDG_RUNTIME_DIR=${QUILLMARK_TEST_RUNTIME_DIR}")
 endfunction()
+
+# quillmark_add_desktop_test(<name> <script> <arguments>...)
+# Registers a Python test that drives the real program on an X server of its own. It runs with
+# Debian's Python, which carries the X and accessibility bindings the set-up installs.
+find_program(QUILLMARK_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
+function(quillmark_add_desktop_test name script)
+  add_test(NAME ${name} COMMAND ${QUILLMARK_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT 300
+    ENVIRONMENT "LC_ALL=C;LANG=C;XDG_RUNTIME_DIR=${QUILLMARK_TEST_RUNTIME_DIR}")
+endfunction()

@@ -23,4 +23,8 @@ private:
     std::string description_;
 };
 
+// The error being handled in a catch block, as an Error: an Error as it is; running out of
+// memory as error 7; anything else as error 51, described by what it says of itself.
+Error currentError();
+
 } // namespace platform

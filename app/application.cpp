@@ -1,0 +1,58 @@
+#include "application.h"
+
+#include "platform/messagebox.h"
+#include "ui/splash/frmsplash.h"
+
+#include <QPointer>
+#include <QSessionManager>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Nothing is stored, so a desktop session has nothing of ours to restore.
+    QObject::connect(this, &QGuiApplication::saveStateRequest, this, [](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+    });
+}
+
+int Application::start()
+{
+    int status = kErrorExitStatus;
+    try {
+        auto* splash = new frmSplash;
+        splash->Form_Load();
+        splash->show();
+        status = exec();
+    } catch (...) {
+        report(platform::currentError());
+    }
+    freeWindowsLeftByAnError();
+    return status;
+}
+
+void Application::freeWindowsLeftByAnError()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        report(platform::currentError());
+        return true;
+    }
+}
+
+void Application::report(const platform::Error& error)
+{
+    platform::messageBox().show("Run-time error '" + std::to_string(error.number()) + "':\n\n"
+                                + error.description());
+    exit(kErrorExitStatus);
+}

@@ -1,0 +1,71 @@
+// The top level: untrapped errors are reported with their number and description, and the
+// program then ends with a non-zero exit status. Runs under the program's own Application.
+#include "app/application.h"
+#include "platform/error.h"
+#include "support/platformdoubles.h"
+#include "support/qtsupport.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private:
+    PlatformDoubles* doubles_ = nullptr;
+
+private slots:
+    void init() { doubles_ = new PlatformDoubles; }
+
+    void cleanup()
+    {
+        delete doubles_;
+        QVERIFY(openWindows().isEmpty());
+    }
+
+    void errorInATimerTick()
+    {
+        QTimer::singleShot(0, [] { throw platform::Error(5, "", "Invalid procedure call or argument"); });
+
+        QCOMPARE(qApp->exec(), 1);
+
+        QCOMPARE(doubles_->messageBox.prompts,
+                 std::vector<std::string>{"Run-time error '5':\n\nInvalid procedure call or argument"});
+    }
+
+    // The error unwinds through Qt's own button handling before it reaches the top level.
+    void errorInAClickHandler()
+    {
+        QPushButton button;
+        QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("broken"); });
+        QTimer::singleShot(0, [&button] { QTest::mouseClick(&button, Qt::LeftButton); });
+
+        QCOMPARE(qApp->exec(), 1);
+
+        QCOMPARE(doubles_->messageBox.prompts, std::vector<std::string>{"Run-time error '51':\n\nbroken"});
+    }
+
+    void errorDuringStartUp()
+    {
+        doubles_->windowPositioner.onCall = [] {
+            throw platform::Error(453, "", "Can't find DLL entry point SetWindowPos in user32");
+        };
+
+        QCOMPARE(static_cast<Application*>(qApp)->start(), 1);
+
+        QCOMPARE(doubles_->messageBox.prompts,
+                 std::vector<std::string>{"Run-time error '453':\n\nCan't find DLL entry point SetWindowPos in user32"});
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    ApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "application_test.moc"

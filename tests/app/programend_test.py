@@ -1,0 +1,138 @@
+#!/usr/bin/python3
+"""The real program on a real X server (its own Xvfb, no window manager): the splash window
+stands above the main window until its tick, even when the main window is clicked, and the
+program ends when its last window goes, in either order. Windows are closed the way a window
+manager's close box does it, with a WM_DELETE_WINDOW message.
+
+Usage: programend_test.py PATH_TO_QUILLMARK"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+from Xlib import X, display, protocol
+from Xlib.ext import xtest
+
+PROGRAM = None
+SPLASH_SIZE = (526, 261)
+MAIN_SIZE = (625, 561)
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    return server, ":" + number
+
+
+class Desktop:
+    """What a user sees of the program's windows on the X server."""
+
+    def __init__(self, name):
+        self.display = display.Display(name)
+        self.root = self.display.screen().root
+        self.delete_window = self.display.intern_atom("WM_DELETE_WINDOW")
+        self.protocols = self.display.intern_atom("WM_PROTOCOLS")
+
+    def windows(self):
+        """Viewable top-level windows, bottom to top, by their size."""
+        found = []
+        for window in self.root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                geometry = window.get_geometry()
+            except Exception:
+                continue
+            found.append(((geometry.width, geometry.height), window, geometry))
+        return found
+
+    def find(self, size):
+        for found_size, window, geometry in self.windows():
+            if found_size == size:
+                return window, geometry
+        return None, None
+
+    def stacking(self):
+        return [size for size, _, _ in self.windows() if size in (SPLASH_SIZE, MAIN_SIZE)]
+
+    def close(self, window):
+        event = protocol.event.ClientMessage(
+            window=window, client_type=self.protocols,
+            data=(32, [self.delete_window, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event)
+        self.display.flush()
+
+    def click(self, x, y):
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
+
+
+def wait_for(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+class ProgramEnd(unittest.TestCase):
+    def setUp(self):
+        self.server, name = start_xvfb()
+        self.desktop = Desktop(name)
+        environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
+        self.program = subprocess.Popen([PROGRAM], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.assertTrue(wait_for(lambda: self.desktop.stacking() == [MAIN_SIZE, SPLASH_SIZE], 10),
+                        "the splash window did not come up above the main window")
+        self.shown = time.monotonic()
+
+    def tearDown(self):
+        if self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+        self.server.terminate()
+        self.server.wait()
+
+    def ended_within(self, seconds):
+        try:
+            return self.program.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.fail("the program did not end within %s s" % seconds)
+
+    def test_splash_stays_above_a_clicked_main_window_then_closing_main_ends(self):
+        main, place = self.desktop.find(MAIN_SIZE)
+        self.desktop.click(place.x + 100, place.y + 45)  # on item 1's entry box, clear of the splash
+        time.sleep(0.3)
+        self.assertEqual(self.desktop.stacking(), [MAIN_SIZE, SPLASH_SIZE])
+
+        self.assertTrue(wait_for(lambda: self.desktop.stacking() == [MAIN_SIZE], 4),
+                        "the splash window did not go")
+        self.assertGreater(time.monotonic() - self.shown, 1.5)
+        self.assertIsNone(self.program.poll())
+
+        self.desktop.close(main)
+        self.assertEqual(self.ended_within(2), 0)
+
+    def test_closing_main_during_the_splash_ends_at_the_tick(self):
+        main, _ = self.desktop.find(MAIN_SIZE)
+        self.desktop.close(main)
+        self.assertTrue(wait_for(lambda: self.desktop.stacking() == [SPLASH_SIZE], 1))
+        self.assertIsNone(self.program.poll(), "the program ended with the splash window still up")
+
+        self.assertEqual(self.ended_within(4), 0)
+        self.assertGreater(time.monotonic() - self.shown, 1.5)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)

@@ -1,0 +1,244 @@
+#include "ui/splash/frmsplash.h"
+#include "platform/error.h"
+#include "support/platformdoubles.h"
+#include "support/qtsupport.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <new>
+
+namespace {
+
+QWidget* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "frmMain")
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class FrmSplashTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PlatformDoubles> doubles_;
+
+private slots:
+    void init() { doubles_ = std::make_unique<PlatformDoubles>(); }
+
+    void cleanup()
+    {
+        // Form_Load leaves two windows up by design; close them as the user would.
+        for (QWidget* window : openWindows())
+            window->close();
+        QTRY_VERIFY(openWindows().isEmpty());
+        doubles_.reset();
+    }
+
+    void defaultState()
+    {
+        frmSplash splash;
+        QCOMPARE(splash.objectName(), "frmSplash");
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.windowType(), Qt::Tool); // kept out of the taskbar
+        QVERIFY(splash.testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(splash.size(), QSize(526, 261));
+        QCOMPARE(splash.minimumSize(), splash.maximumSize());
+        QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(!splash.isVisible());
+
+        auto* timer = splash.findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), 2000);
+
+        const auto* logo = splash.findChild<QLabel*>(QStringLiteral("picLogo"));
+        QCOMPARE(logo->pixmap().size(), QSize(161, 161));
+        QCOMPARE(logo->frameShadow(), QFrame::Sunken);
+
+        const QString product = textOf(splash.findChild<QLabel*>(QStringLiteral("lblProductName")));
+        const QString rest = textOf(splash.findChild<QLabel*>(QStringLiteral("Label3")));
+        QVERIFY(rest.startsWith(' '));
+        QCOMPARE(product + rest.mid(1), "Quillmark");
+        QCOMPARE(textOf(splash.findChild<QLabel*>(QStringLiteral("Label1"))), "Veltrix");
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place"); // in fraMainFrame, in pixels
+        QTest::addColumn<double>("points");
+        QTest::addColumn<Qt::Alignment>("alignment");
+        QTest::newRow("Label2") << "Label2" << QPoint(16, 16) << 14.25 << Qt::Alignment(Qt::AlignLeft);
+        QTest::newRow("Label1") << "Label1" << QPoint(312, 32) << 24.0 << Qt::Alignment(Qt::AlignHCenter);
+        QTest::newRow("lblProductName") << "lblProductName" << QPoint(259, 77) << 18.0
+                                        << Qt::Alignment(Qt::AlignHCenter);
+        QTest::newRow("Label3") << "Label3" << QPoint(259, 117) << 15.75 << Qt::Alignment(Qt::AlignHCenter);
+        QTest::newRow("lblCopyright") << "lblCopyright" << QPoint(272, 160) << 14.25
+                                      << Qt::Alignment(Qt::AlignLeft);
+        QTest::newRow("lblCompanyName") << "lblCompanyName" << QPoint(280, 200) << 14.25
+                                        << Qt::Alignment(Qt::AlignLeft);
+    }
+
+    void labels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(double, points);
+        QFETCH(Qt::Alignment, alignment);
+        frmSplash splash;
+        auto* label = splash.findChild<QLabel*>(name);
+        QCOMPARE(label->parentWidget()->objectName(), "fraMainFrame");
+        QCOMPARE(label->pos(), place);
+        QCOMPARE(label->font().family(), "Monotype Corsiva");
+        QCOMPARE(label->font().pointSizeF(), points);
+        QVERIFY(label->font().bold());
+        QVERIFY(label->font().italic());
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, alignment);
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(!label->text().isEmpty());
+    }
+
+    void geometry()
+    {
+        frmSplash splash;
+        QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("fraMainFrame"))->geometry(), QRect(8, 8, 508, 241));
+        QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("picLogo"))->geometry(), QRect(63, 56, 164, 164));
+        QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("Label3"))->size(), QSize(245, 30));
+    }
+
+    // The logo is a JPEG: this fails where Qt's JPEG reader is missing.
+    void logoLoads()
+    {
+        const QImage logo(QStringLiteral(":/logo.jpg"));
+        QCOMPARE(logo.size(), QSize(161, 161));
+        QVERIFY(logo.isGrayscale());
+    }
+
+    void formLoadBringsUpTheMainWindowBeneath()
+    {
+        auto* splash = new frmSplash;
+        QPointer<frmSplash> alive(splash);
+        bool mainExistedWhenMadeTopMost = true;
+        doubles_->windowPositioner.onCall = [&] { mainExistedWhenMadeTopMost = mainWindow() != nullptr; };
+
+        splash->Form_Load();
+
+        QVERIFY(splash->isVisible());
+        QCOMPARE(doubles_->windowPositioner.calls.size(), 1u);
+        const auto& call = doubles_->windowPositioner.calls.front();
+        QCOMPARE(call.window, platform::windowHandle(*splash));
+        QCOMPARE(call.insertAfter, -1);
+        QCOMPARE(call.x + call.y + call.width + call.height, 0);
+        QCOMPARE(call.flags, 3u);
+        QVERIFY(!mainExistedWhenMadeTopMost);
+        QWidget* main = mainWindow();
+        QVERIFY(main && main->isVisible());
+        auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 2000);
+
+        timer->setInterval(1); // let the tick come now rather than in two seconds
+        QTRY_VERIFY(!alive);
+        QVERIFY(main->isVisible());
+        QVERIFY(doubles_->messageBox.prompts.empty());
+    }
+
+    void startsEvenWhenTopMostFails()
+    {
+        doubles_->windowPositioner.result = 0;
+        auto* splash = new frmSplash;
+        splash->Form_Load();
+        QVERIFY(splash->isVisible());
+        QVERIFY(mainWindow());
+        QVERIFY(splash->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(doubles_->messageBox.prompts.empty());
+    }
+
+    void setTopMostWindow_data()
+    {
+        QTest::addColumn<bool>("topMost");
+        QTest::addColumn<int>("callResult");
+        QTest::addColumn<int>("insertAfter");
+        QTest::addColumn<int>("result");
+        QTest::newRow("top-most, success") << true << 1 << -1 << 1;
+        QTest::newRow("top-most, failure") << true << 0 << -1 << 0;
+        QTest::newRow("not top-most gives 0") << false << 1 << -2 << 0;
+    }
+
+    void setTopMostWindow()
+    {
+        QFETCH(bool, topMost);
+        QFETCH(int, callResult);
+        QFETCH(int, insertAfter);
+        QFETCH(int, result);
+        doubles_->windowPositioner.result = callResult;
+        frmSplash splash;
+        const std::int32_t handle = 4711;
+
+        QCOMPARE(splash.SetTopMostWindow(handle, topMost), result);
+
+        QCOMPARE(doubles_->windowPositioner.calls.size(), 1u);
+        const auto& call = doubles_->windowPositioner.calls.front();
+        QCOMPARE(call.window, handle);
+        QCOMPARE(call.insertAfter, insertAfter);
+        QCOMPARE(call.flags, 3u);
+    }
+
+    // An error of SetWindowPos comes back with the same number and description and the
+    // procedure's name behind its source.
+    void setTopMostWindowRaisesErrorsAgain_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("raisedSource");
+        QTest::newRow("no source") << 453 << "" << "Can't find DLL entry point SetWindowPos in user32"
+                                   << "+modAPIStuff/SetTopMostWindow";
+        QTest::newRow("with a source") << 48 << "user32" << "Error in loading DLL"
+                                       << "user32+modAPIStuff/SetTopMostWindow";
+    }
+
+    void setTopMostWindowRaisesErrorsAgain()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, source);
+        QFETCH(QString, description);
+        QFETCH(QString, raisedSource);
+        doubles_->windowPositioner.onCall = [&] {
+            throw platform::Error(number, source.toStdString(), description.toStdString());
+        };
+        frmSplash splash;
+        try {
+            splash.SetTopMostWindow(1, true);
+            QFAIL("no error raised");
+        } catch (const platform::Error& error) {
+            QCOMPARE(error.number(), number);
+            QCOMPARE(QString::fromStdString(error.source()), raisedSource);
+            QCOMPARE(QString::fromStdString(error.description()), description);
+        }
+    }
+
+    void setTopMostWindowTrapsEveryKindOfError()
+    {
+        doubles_->windowPositioner.onCall = [] { throw std::bad_alloc(); };
+        frmSplash splash;
+        try {
+            splash.SetTopMostWindow(1, false);
+            QFAIL("no error raised");
+        } catch (const platform::Error& error) {
+            QCOMPARE(error.number(), 7);
+            QCOMPARE(error.source(), "+modAPIStuff/SetTopMostWindow");
+        }
+    }
+};
+
+QTEST_MAIN(FrmSplashTest)
+#include "frmsplash_test.moc"

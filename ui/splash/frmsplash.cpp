@@ -1,0 +1,106 @@
+#include "frmsplash.h"
+
+#include "platform/error.h"
+#include "platform/windowpos.h"
+#include "ui/common/design.h"
+#include "ui/common/maker.h"
+#include "ui/main/frmmain.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+using ui::Design;
+using ui::Kind;
+
+constexpr ui::FontDesign calligraphic(double points)
+{
+    return {"Monotype Corsiva", points, true, true};
+}
+
+constexpr Design label(const char* name, ui::Twips at, double points, Qt::Alignment align,
+                       const char* text, unsigned flags = 0)
+{
+    return {name, Kind::Label, "fraMainFrame", at, -1, text, calligraphic(points), align,
+            ui::kButtonText, ui::kWhite, flags};
+}
+
+const Design kDesign[] = {
+    {"fraMainFrame", Kind::Panel, nullptr, {120, 120, 7620, 3615}, -1, "", ui::kWindowFont,
+     Qt::AlignLeft, ui::kButtonText, ui::kWhite},
+    {"picLogo", Kind::Picture, "fraMainFrame", {945, 840, 2460, 2460}},
+    label("Label2", {240, 240, 5415, 375}, 14.25, Qt::AlignLeft,
+          "Software for the helping professions"),
+    label("Label1", {4680, 480, 1785, 615}, 24, Qt::AlignHCenter, maker::kName),
+    label("lblProductName", {3885, 1155, 3675, 450}, 18, Qt::AlignHCenter, "Quill", ui::AutoSize),
+    label("Label3", {3885, 1755, 3675, 450}, 15.75, Qt::AlignHCenter, " mark"),
+    label("lblCopyright", {4080, 2400, 3375, 495}, 14.25, Qt::AlignLeft,
+          "\u00a9 2009 Veltrix Software"),
+    label("lblCompanyName", {4200, 3000, 3135, 330}, 14.25, Qt::AlignLeft, maker::kHost,
+          ui::AutoSize),
+};
+
+} // namespace
+
+frmSplash::frmSplash()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) // no title bar, no taskbar entry
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The program lives until its last window is unloaded, the splash window included.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(ui::toPixels(7890), ui::toPixels(3915));
+    QPalette scheme = palette();
+    scheme.setColor(QPalette::Window, Qt::white);
+    setPalette(scheme);
+    setAutoFillBackground(true);
+
+    ui::buildControls(*this, kDesign);
+    findChild<QLabel*>(QStringLiteral("picLogo"))->setPixmap(QPixmap(QStringLiteral(":/logo.jpg")));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::Form_Load()
+{
+    show();
+    SetTopMostWindow(platform::windowHandle(*this), true);
+
+    auto* main = new frmMain;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->show();
+
+    Timer1->start();
+    Timer1->setInterval(2000);
+}
+
+void frmSplash::Timer1_Timer()
+{
+    close();
+}
+
+std::int32_t frmSplash::SetTopMostWindow(const std::int32_t& hwnd, const bool& Topmost)
+{
+    constexpr unsigned kKeepPlaceAndSize = platform::kNoMove | platform::kNoSize;
+    try {
+        if (Topmost)
+            return platform::windowPositioner().setWindowPos(hwnd, platform::kTopMost, 0, 0, 0, 0,
+                                                             kKeepPlaceAndSize);
+        platform::windowPositioner().setWindowPos(hwnd, platform::kNotTopMost, 0, 0, 0, 0,
+                                                  kKeepPlaceAndSize);
+        return 0;
+    } catch (...) {
+        const platform::Error trapped = platform::currentError();
+        throw platform::Error(trapped.number(), trapped.source() + "+modAPIStuff/SetTopMostWindow",
+                              trapped.description());
+    }
+}
