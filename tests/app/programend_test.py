@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The real program on a real X server (its own Xvfb, no window manager): the splash window
 stands above the main window until its tick, even when the main window is clicked, and the
-program ends when its last window goes, in either order. Windows are closed the way a window
-manager's close box does it, with a WM_DELETE_WINDOW message.
+program ends when its last window goes, in either order, whether the main window goes by Exit or
+by its close box. The close box is played the way a window manager does it, with a
+WM_DELETE_WINDOW message.
 
 Usage: programend_test.py PATH_TO_QUILLMARK"""
 
@@ -97,6 +98,7 @@ class ProgramEnd(unittest.TestCase):
         self.shown = time.monotonic()
 
     def tearDown(self):
+        self.desktop.display.close()
         if self.program.poll() is None:
             self.program.kill()
             self.program.wait()
@@ -126,6 +128,14 @@ class ProgramEnd(unittest.TestCase):
     def test_closing_main_during_the_splash_ends_at_the_tick(self):
         main, _ = self.desktop.find(MAIN_SIZE)
         self.desktop.close(main)
+        self.ends_at_the_tick()
+
+    def test_exit_during_the_splash_ends_at_the_tick(self):
+        _, place = self.desktop.find(MAIN_SIZE)
+        self.desktop.click(place.x + 590, place.y + 214)  # the right end of Exit, clear of the splash
+        self.ends_at_the_tick()
+
+    def ends_at_the_tick(self):
         self.assertTrue(wait_for(lambda: self.desktop.stacking() == [SPLASH_SIZE], 1))
         self.assertIsNone(self.program.poll(), "the program ended with the splash window still up")
 

@@ -3,6 +3,7 @@
 #include "maindesign.h"
 #include "statusclock.h"
 #include "platform/messagebox.h"
+#include "ui/credits/frmcredits.h"
 #include "ui/common/controls.h"
 
 #include <QComboBox>
@@ -15,7 +16,10 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
+#include <QKeyEvent>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,6 +28,17 @@ const QString kMakerPanel = QStringLiteral("Brought To You By Veltrix Software")
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The character code a key press carries, as a Windows key-press event would see it: Delete,
+// Tab and Shift+Tab carry text on some systems but are keys, not characters, and arrows,
+// function and modifier keys carry none.
+std::optional<std::int16_t> characterCode(const QKeyEvent& key)
+{
+    if (key.text().isEmpty() || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Tab
+        || key.key() == Qt::Key_Backtab)
+        return std::nullopt;
+    return static_cast<std::int16_t>(key.text().at(0).unicode());
 }
 
 QLabel* statusPanel(QStatusBar& bar, const char* name, int stretch)
@@ -72,7 +87,17 @@ frmMain::frmMain(QWidget* parent)
     StatusBar1 = findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
     buildStatusBar();
 
+    setAttribute(Qt::WA_DeleteOnClose);
+    for (QComboBox* box : entryBoxes_) {
+        box->installEventFilter(this);
+        // Ratings are digits: an input method would hand over text without key presses.
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        box->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
     connect(cmdCompute, &QPushButton::clicked, this, &frmMain::cmdCompute_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &frmMain::cmdNew_Click);
+    connect(cmdCredits, &QPushButton::clicked, this, &frmMain::cmdCredits_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
 
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -90,9 +115,62 @@ void frmMain::buildStatusBar()
     clock_ = new StatusClock(*date, *time, this);
 }
 
+void frmMain::Combo_KeyPress(std::int16_t& KeyAscii)
+{
+    constexpr std::int16_t kBackspace = 8;
+    if (KeyAscii == kBackspace)
+        return;
+    if (KeyAscii < '0' || KeyAscii > '5')
+        KeyAscii = 0;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto code = characterCode(*static_cast<QKeyEvent*>(event))) {
+            std::int16_t KeyAscii = *code;
+            Combo_KeyPress(KeyAscii);
+            if (KeyAscii == 0)
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void frmMain::cmdCompute_Click()
 {
     scoring::compute(*this);
+}
+
+void frmMain::cmdNew_Click()
+{
+    for (QWidget* control : controls_) {
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            line->clear();
+        } else if (auto* text = qobject_cast<QTextEdit*>(control)) {
+            text->clear();
+        } else if (auto* entry = qobject_cast<QComboBox*>(control)) {
+            // Only the text goes: the list stays, for the drop-downs the instructions speak of.
+            entry->setCurrentIndex(-1);
+            entry->clearEditText();
+        }
+    }
+    // The instructions come back with their panel rather than leaving it blank.
+    Text1->setPlainText(QString::fromUtf8(mainwindow::kInstructions));
+    Frame1->hide();
+    Frame2->show();
+    txtWarning->setPlainText(QString::fromUtf8(mainwindow::kStartAgainWarning));
+}
+
+void frmMain::cmdCredits_Click()
+{
+    frmCredits credits(this);
+    credits.exec();
+}
+
+void frmMain::cmdExit_Click()
+{
+    close();
 }
 
 std::vector<int> frmMain::controlOrder() const

@@ -1,7 +1,9 @@
 // The main window. Its controls are built from the table in maindesign.cpp; the window keeps
 // them in creation order as its control collection and keeps the ones its commands use as
 // members. Compute runs the scoring library's command, with this window standing in as the
-// ComputeWindow it reads the entries from and writes the results to.
+// ComputeWindow it reads the entries from and writes the results to. Every character typed into
+// an entry box passes Combo_KeyPress first, through an event filter on the box. Unloading the
+// window (Exit or the close box) destroys it.
 #pragma once
 
 #include "scoring/compute.h"
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class QComboBox;
@@ -28,8 +31,18 @@ public:
     // The window's controls in creation order, each panel before the controls that it holds.
     const std::vector<QWidget*>& controls() const { return controls_; }
 
+    // The key filter shared by Combo1_KeyPress to Combo17_KeyPress: backspace and the digits
+    // 0 to 5 pass; any other character code becomes 0, which drops the keystroke.
+    static void Combo_KeyPress(std::int16_t& KeyAscii);
+
 public slots:
     void cmdCompute_Click();
+    void cmdNew_Click();
+    void cmdCredits_Click();
+    void cmdExit_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildStatusBar();

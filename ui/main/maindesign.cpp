@@ -22,6 +22,13 @@ const char* const kInitialWarning =
     "self-assess can be misleading and potentially dangerous.  If you are worried by your "
     "emotional status see a qualified mental health professional.\r\n";
 
+const char* const kStartAgainWarning =
+    "WARNING: Please do not use this programme to self-diagnose. Psychologists and"
+    " psychiatrists use many sources of information in forming a diagnosis and this"
+    " programme is to be used by mental health professionals to aid in their practice. Using"
+    " these scores to self-assess can be misleading and potentially dangerous. If you are"
+    " worried by your mood status see a qualified mental health professional.";
+
 namespace {
 
 using ui::Design;

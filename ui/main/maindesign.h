@@ -14,5 +14,7 @@ std::span<const ui::Design> design();
 extern const char* const kInstructions;
 // txtWarning's text when the window is created.
 extern const char* const kInitialWarning;
+// txtWarning's text after Start Again, worded a little differently on purpose.
+extern const char* const kStartAgainWarning;
 
 } // namespace mainwindow

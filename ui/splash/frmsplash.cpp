@@ -76,7 +76,6 @@ void frmSplash::Form_Load()
     SetTopMostWindow(platform::windowHandle(*this), true);
 
     auto* main = new frmMain;
-    main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
 
     Timer1->start();
