@@ -12,6 +12,17 @@
 
 #include <functional>
 
+// The control of `window` with that object name; a missing control ends the test run at once,
+// since every later step would only fail less clearly.
+template <class T = QWidget>
+T* findControl(const QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
 // The text a control shows, whatever its kind.
 inline QString textOf(const QWidget* control)
 {

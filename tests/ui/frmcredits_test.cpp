@@ -45,10 +45,7 @@ private:
     template <class T = QWidget>
     T* control(const QString& name)
     {
-        T* found = credits_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(credits_, name);
     }
 
     bool showAndActivate()

@@ -37,10 +37,7 @@ private:
     template <class T = QWidget>
     T* control(const QString& name)
     {
-        T* found = window_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(window_.data(), name);
     }
 
     QComboBox* entryBox(int item) { return control<QComboBox>(QStringLiteral("Combo%1").arg(item)); }

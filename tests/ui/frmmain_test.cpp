@@ -62,10 +62,7 @@ private:
     template <class T = QWidget>
     T* control(const QString& name)
     {
-        T* found = window_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(window_.get(), name);
     }
 
     void enter(const QString& digits)

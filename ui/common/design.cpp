@@ -176,6 +176,19 @@ QFont toQFont(const FontDesign& design)
     return font;
 }
 
+void setUpWindow(QWidget& window, const WindowDesign& design)
+{
+    window.setObjectName(QString::fromUtf8(design.name));
+    window.setWindowTitle(QString::fromUtf8(design.caption));
+    window.setWindowIcon(programIcon());
+    window.setFont(toQFont(kWindowFont));
+    window.setFixedSize(toPixels(design.width), toPixels(design.height));
+    QPalette scheme = window.palette();
+    scheme.setColor(QPalette::Window, toQColor(design.background, scheme));
+    window.setPalette(scheme);
+    window.setAutoFillBackground(true);
+}
+
 int toPixels(int twips)
 {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -215,6 +228,12 @@ std::vector<QWidget*> buildControls(QWidget& window, std::span<const Design> des
 
         if (design.flags & Hidden)
             control->hide();
+        if (design.accessible.name)
+            control->setAccessibleName(QString::fromUtf8(design.accessible.name));
+        if (design.accessible.description)
+            control->setAccessibleDescription(QString::fromUtf8(design.accessible.description));
+        if (design.accessible.buddy)
+            static_cast<QLabel*>(control)->setBuddy(byName.at(design.accessible.buddy));
         controls.push_back(control);
         byName.emplace(design.name, control);
     }

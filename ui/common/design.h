@@ -73,6 +73,14 @@ struct Twips {
     int height;
 };
 
+// What assistive technology announces for a control that its own text does not say, and the
+// control a label names.
+struct Accessible {
+    const char* name = nullptr;
+    const char* description = nullptr;
+    const char* buddy = nullptr;
+};
+
 struct Design {
     const char* name;
     Kind kind;
@@ -85,7 +93,20 @@ struct Design {
     Colour colour = kButtonText;
     Colour background = kButtonFace;
     unsigned flags = 0;
+    Accessible accessible = {};
 };
+
+// A window itself: its name, caption, client area in twips and background. Every window has
+// the window font and the program's icon, and cannot be resized.
+struct WindowDesign {
+    const char* name;
+    const char* caption;
+    int width;
+    int height;
+    Colour background = kButtonFace;
+};
+
+void setUpWindow(QWidget& window, const WindowDesign& design);
 
 // 15 twips make one pixel at 96 dots per inch; Qt scales pixels for denser screens.
 int toPixels(int twips);

@@ -82,15 +82,16 @@ constexpr Design button(const char* name, ui::Twips at, int tabIndex, const char
     return {name, Kind::Button, kWindow, at, tabIndex, caption, kBold};
 }
 
-constexpr Design citation(const char* name, ui::Twips at, int tabIndex, const char* text)
+constexpr Design citation(const char* name, ui::Twips at, int tabIndex, const char* text,
+                          const char* accessibleName)
 {
     return {name, Kind::TextBlock, kWindow, at, tabIndex, text, kRegular, kLeft, ui::kWindowText,
-            ui::kButtonFace, ui::ReadOnly};
+            ui::kButtonFace, ui::ReadOnly, {accessibleName}};
 }
 
 const Design kDesign[] = {
     label("Label4", {105, 90, 4740, 225}, 3, "Quillmark"),
-    citation("Text3", {105, 405, 6315, 540}, 11, kSoftwareCitation.c_str()),
+    citation("Text3", {105, 405, 6315, 540}, 11, kSoftwareCitation.c_str(), "How to cite Quillmark"),
     button("cmdVeltrixWebsite", {6510, 405, 2115, 540}, 1, kMakerButton.c_str()),
     button("cmdASTSS", {6510, 1320, 2115, 330}, 12, "ASTSS"),
     label("Label6", {105, 1485, 3795, 225}, 6, "Further Information On PTSD"),
@@ -99,11 +100,11 @@ const Design kDesign[] = {
     button("cmdACPMH", {6510, 2145, 2115, 330}, 8, "ACPMH"),
     button("cmdVictims", {6510, 2565, 2115, 330}, 9, "Victims' Web"),
     label("Label2", {105, 2865, 3795, 225}, 4, "PTSD Checklist"),
-    citation("Text2", {105, 3180, 6315, 540}, 10, kChecklistCitation),
+    citation("Text2", {105, 3180, 6315, 540}, 10, kChecklistCitation, "PTSD Checklist reference"),
     button("cmdNCPTSDWebsite", {6510, 3300, 2115, 330}, 2, "Visit NCPTSD Website"),
     label("Label1", {105, 3960, 3795, 225}, 13, "License:"),
     {"Text1", Kind::SunkenText, kWindow, {105, 4245, 8730, 4845}, 0, kTermsOfUse.c_str(), kRegular,
-     kLeft, ui::kWindowText, ui::kWindowBackground, ui::ReadOnly},
+     kLeft, ui::kWindowText, ui::kWindowBackground, ui::ReadOnly, {"Terms of use"}},
 };
 
 void openWebAddress(std::string_view address)
@@ -117,15 +118,7 @@ frmCredits::frmCredits(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmCredits"));
-    setWindowTitle(QStringLiteral("Credits"));
-    setWindowIcon(ui::programIcon());
-    setFont(ui::toQFont(ui::kWindowFont));
-    setFixedSize(ui::toPixels(8970), ui::toPixels(9210));
-    QPalette scheme = palette();
-    scheme.setColor(QPalette::Window, scheme.color(QPalette::Button));
-    setPalette(scheme);
-    setAutoFillBackground(true);
+    ui::setUpWindow(*this, {"frmCredits", "Credits", 8970, 9210});
 
     ui::buildControls(*this, kDesign);
     const auto connectButton = [this](const char* name, void (frmCredits::*handler)()) {

@@ -59,15 +59,7 @@ frmMain::frmMain(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Quillmark"));
-    setWindowIcon(ui::programIcon());
-    setFont(ui::toQFont(ui::kWindowFont));
-    setFixedSize(ui::toPixels(9375), ui::toPixels(8415));
-    QPalette scheme = palette();
-    scheme.setColor(QPalette::Window, scheme.color(QPalette::Button));
-    setPalette(scheme);
-    setAutoFillBackground(true);
+    ui::setUpWindow(*this, {"frmMain", "Quillmark", 9375, 8415});
 
     controls_ = ui::buildControls(*this, mainwindow::design());
     for (int item = 1; item <= scoring::kItemCount; ++item)

@@ -40,15 +40,19 @@ constexpr auto kCentre = Qt::AlignHCenter;
 constexpr auto kRight = Qt::AlignRight;
 
 // An entry box, its question label and a result box differ only in place and a few details.
-constexpr Design entryBox(const char* name, int left, int top, int tabIndex)
+// An entry box is described to assistive technology by its question ("Question 5"), and the
+// question label beside it names it.
+constexpr Design entryBox(const char* name, int left, int top, int tabIndex, const char* question)
 {
-    return {name, Kind::EntryBox, kWindow, {left, top, 855, 315}, tabIndex};
+    return {name, Kind::EntryBox, kWindow, {left, top, 855, 315}, tabIndex, "", ui::kWindowFont,
+            Qt::AlignLeft, ui::kButtonText, ui::kButtonFace, 0, {nullptr, question}};
 }
 
-constexpr Design question(const char* name, const char* caption, int left, int boxTop, int tabIndex)
+constexpr Design question(const char* name, const char* caption, int left, int boxTop, int tabIndex,
+                          const char* entryBox)
 {
     return {name, Kind::Label, kWindow, {left, boxTop + 45, 1065, 225}, tabIndex, caption,
-            ui::kWindowFont, kRight};
+            ui::kWindowFont, kRight, ui::kButtonText, ui::kButtonFace, 0, {nullptr, nullptr, entryBox}};
 }
 
 // The results grid: the first three columns' boxes are 225 high, the two DSM-IV columns' boxes
@@ -57,12 +61,14 @@ constexpr int kScore = 2085, kWeathersCount = 3263, kWeathersMet = 4823, kDsmCou
               kDsmMet = 7965;
 constexpr int kRowI = 945, kRowA = 1500, kRowH = 2025, kRowTotal = 2625;
 
-constexpr Design resultBox(const char* name, int left, int rowTop, int tabIndex, ui::Colour colour)
+// A result box is named to assistive technology by its row and column.
+constexpr Design resultBox(const char* name, int left, int rowTop, int tabIndex, ui::Colour colour,
+                           const char* rowAndColumn)
 {
     const bool dsm = left == kDsmCount || left == kDsmMet;
     return {name, Kind::ResultBox, "Frame1",
             {left, dsm ? rowTop - 45 : rowTop, 435, dsm ? 315 : 225}, tabIndex, "",
-            ui::kWindowFont, kCentre, colour};
+            ui::kWindowFont, kCentre, colour, ui::kButtonFace, 0, {rowAndColumn}};
 }
 
 constexpr ui::Colour kNavy = ui::kNavy, kRed = ui::kRed, kBlue = ui::kBlue;
@@ -70,61 +76,81 @@ constexpr ui::Colour kNavy = ui::kNavy, kRed = ui::kRed, kBlue = ui::kBlue;
 const Design kDesign[] = {
     // On the window: the entry boxes (items 2 and 3 before item 1), buttons, warning, status
     // bar and the instructions panel.
-    entryBox("Combo2", 1155, 945, 2),
-    entryBox("Combo3", 1155, 1365, 3),
-    entryBox("Combo1", 1155, 525, 1),
-    entryBox("Combo4", 1155, 1785, 4),
-    entryBox("Combo5", 1155, 2205, 5),
-    entryBox("Combo6", 1155, 2625, 6),
-    entryBox("Combo7", 1155, 3045, 7),
-    entryBox("Combo8", 4560, 525, 8),
-    entryBox("Combo9", 4560, 945, 9),
-    entryBox("Combo10", 4560, 1365, 10),
-    entryBox("Combo11", 4560, 1785, 11),
-    entryBox("Combo12", 4560, 2205, 12),
-    entryBox("Combo13", 4560, 2625, 13),
-    entryBox("Combo14", 4560, 3045, 14),
-    entryBox("Combo15", 8085, 525, 15),
-    entryBox("Combo16", 8085, 945, 16),
-    entryBox("Combo17", 8085, 1365, 17),
+    entryBox("Combo2", 1155, 945, 2, "Question 2"),
+    entryBox("Combo3", 1155, 1365, 3, "Question 3"),
+    entryBox("Combo1", 1155, 525, 1, "Question 1"),
+    entryBox("Combo4", 1155, 1785, 4, "Question 4"),
+    entryBox("Combo5", 1155, 2205, 5, "Question 5"),
+    entryBox("Combo6", 1155, 2625, 6, "Question 6"),
+    entryBox("Combo7", 1155, 3045, 7, "Question 7"),
+    entryBox("Combo8", 4560, 525, 8, "Question 8"),
+    entryBox("Combo9", 4560, 945, 9, "Question 9"),
+    entryBox("Combo10", 4560, 1365, 10, "Question 10"),
+    entryBox("Combo11", 4560, 1785, 11, "Question 11"),
+    entryBox("Combo12", 4560, 2205, 12, "Question 12"),
+    entryBox("Combo13", 4560, 2625, 13, "Question 13"),
+    entryBox("Combo14", 4560, 3045, 14, "Question 14"),
+    entryBox("Combo15", 8085, 525, 15, "Question 15"),
+    entryBox("Combo16", 8085, 945, 16, "Question 16"),
+    entryBox("Combo17", 8085, 1365, 17, "Question 17"),
     {"cmdCompute", Kind::Button, kWindow, {7035, 1785, 1905, 330}, 18, "Compute", ui::kBoldFont},
     {"cmdNew", Kind::Button, kWindow, {7035, 2205, 1905, 330}, 19, "Start Again"},
     {"cmdExit", Kind::Button, kWindow, {7035, 3045, 1905, 330}, 20, "Exit"},
     {"cmdCredits", Kind::Button, kWindow, {7035, 2625, 1905, 330}, 21, "Credits / More Software"},
     {"txtWarning", Kind::TextBlock, kWindow, {105, 7140, 8955, 825}, 0, kInitialWarning,
-     ui::kWindowFont, kCentre, kNavy, ui::kButtonFace, ui::ReadOnly | ui::NoTabStop},
+     ui::kWindowFont, kCentre, kNavy, ui::kButtonFace, ui::ReadOnly | ui::NoTabStop, {"Warning"}},
     {"StatusBar1", Kind::StatusBar, kWindow, {0, 8085, 9375, 330}, 47},
     {"Frame2", Kind::Panel, kWindow, {105, 3465, 8955, 3615}, 28},
 
     // In the instructions panel.
     {"Text1", Kind::TextBlock, "Frame2", {330, 795, 8175, 2220}, 60, kInstructions,
-     ui::kWindowFont, kCentre, ui::kWindowText},
+     ui::kWindowFont, kCentre, ui::kWindowText, ui::kButtonFace, 0, {"Instructions"}},
 
     // The results panel, hidden until a Compute passes its check, and its grid.
     {"Frame1", Kind::Panel, kWindow, {120, 3480, 8955, 3585}, 22, "", ui::kWindowFont,
      Qt::AlignLeft, ui::kButtonText, ui::kButtonFace, ui::Hidden},
-    resultBox("txtItemHDSM", kDsmCount, kRowH, 73, kNavy),
-    resultBox("txtCriteriaHDSM", kDsmMet, kRowH, 72, kNavy),
-    resultBox("txtH", kScore, kRowH, 71, kNavy),
-    resultBox("txtItemH", kWeathersCount, kRowH, 70, kNavy),
-    resultBox("txtCriteriaH", kWeathersMet, kRowH, 69, kNavy),
-    resultBox("txtItemIDSM", kDsmCount, kRowI, 66, kNavy),
-    resultBox("txtCriteriaIDSM", kDsmMet, kRowI, 65, kNavy),
-    resultBox("txtItemADSM", kDsmCount, kRowA, 64, kNavy),
-    resultBox("txtCriteriaADSM", kDsmMet, kRowA, 63, kNavy),
-    resultBox("txtItemTotalDSM", kDsmCount, kRowTotal, 62, kRed),
-    resultBox("txtCriteriaTotalDSM", kDsmMet, kRowTotal, 61, kRed),
+    resultBox("txtItemHDSM", kDsmCount, kRowH, 73, kNavy,
+              "Hyperarousal, Number Of Items > 1"),
+    resultBox("txtCriteriaHDSM", kDsmMet, kRowH, 72, kNavy,
+              "Hyperarousal, DSM-IV Criteria Met?"),
+    resultBox("txtH", kScore, kRowH, 71, kNavy,
+              "Hyperarousal, Score"),
+    resultBox("txtItemH", kWeathersCount, kRowH, 70, kNavy,
+              "Hyperarousal, Number Of Items > 2"),
+    resultBox("txtCriteriaH", kWeathersMet, kRowH, 69, kNavy,
+              "Hyperarousal, Weathers et al. (1991) Criteria Met?"),
+    resultBox("txtItemIDSM", kDsmCount, kRowI, 66, kNavy,
+              "Intrusions, Number Of Items > 1"),
+    resultBox("txtCriteriaIDSM", kDsmMet, kRowI, 65, kNavy,
+              "Intrusions, DSM-IV Criteria Met?"),
+    resultBox("txtItemADSM", kDsmCount, kRowA, 64, kNavy,
+              "Avoidance & Numbing, Number Of Items > 1"),
+    resultBox("txtCriteriaADSM", kDsmMet, kRowA, 63, kNavy,
+              "Avoidance & Numbing, DSM-IV Criteria Met?"),
+    resultBox("txtItemTotalDSM", kDsmCount, kRowTotal, 62, kRed,
+              "Total Score, Number Of Items > 1"),
+    resultBox("txtCriteriaTotalDSM", kDsmMet, kRowTotal, 61, kRed,
+              "Total Score, DSM-IV Criteria Met?"),
     {"txt50", Kind::ResultBox, "Frame1", {840, 3030, 7905, 285}, 59, "", ui::kWindowFont, kCentre,
-     ui::kWindowText},
-    resultBox("txtCriteriaTotal", kWeathersMet, kRowTotal, 57, kBlue),
-    resultBox("txtItemTotal", kWeathersCount, kRowTotal, 56, kRed),
-    resultBox("txtCriteriaA", kWeathersMet, kRowA, 55, kNavy),
-    resultBox("txtItemA", kWeathersCount, kRowA, 54, kNavy),
-    resultBox("txtCriteriaI", kWeathersMet, kRowI, 53, kNavy),
-    resultBox("txtItemI", kWeathersCount, kRowI, 52, kNavy),
-    resultBox("txtTotal", kScore, kRowTotal, 48, kRed),
-    resultBox("txtI", kScore, kRowI, 24, kNavy),
-    resultBox("txtA", kScore, kRowA, 23, kNavy),
+     ui::kWindowText, ui::kButtonFace, 0, {"Total score cut-off of 50"}},
+    resultBox("txtCriteriaTotal", kWeathersMet, kRowTotal, 57, kBlue,
+              "Total Score, Weathers et al. (1991) Criteria Met?"),
+    resultBox("txtItemTotal", kWeathersCount, kRowTotal, 56, kRed,
+              "Total Score, Number Of Items > 2"),
+    resultBox("txtCriteriaA", kWeathersMet, kRowA, 55, kNavy,
+              "Avoidance & Numbing, Weathers et al. (1991) Criteria Met?"),
+    resultBox("txtItemA", kWeathersCount, kRowA, 54, kNavy,
+              "Avoidance & Numbing, Number Of Items > 2"),
+    resultBox("txtCriteriaI", kWeathersMet, kRowI, 53, kNavy,
+              "Intrusions, Weathers et al. (1991) Criteria Met?"),
+    resultBox("txtItemI", kWeathersCount, kRowI, 52, kNavy,
+              "Intrusions, Number Of Items > 2"),
+    resultBox("txtTotal", kScore, kRowTotal, 48, kRed,
+              "Total Score, Score"),
+    resultBox("txtI", kScore, kRowI, 24, kNavy,
+              "Intrusions, Score"),
+    resultBox("txtA", kScore, kRowA, 23, kNavy,
+              "Avoidance & Numbing, Score"),
     // Lines run from their first point to their second: x, y, then the width and height between.
     {"Line1(1)", Kind::Line, "Frame1", {5880, 240, 0, 2640}, -1, "", ui::kWindowFont, Qt::AlignLeft,
      kBlue},
@@ -150,23 +176,23 @@ const Design kDesign[] = {
 
     // The question labels beside the entry boxes; Label5 to Label7 and Label12 to Label14 carry
     // other items' captions and stand beside those items' boxes.
-    question("Label2", "Question 2:", 0, 945, 46),
-    question("Label3", "Question 3:", 0, 1365, 45),
-    question("Label1", "Question 1:", 0, 525, 44),
-    question("Label4", "Question 4:", 0, 1785, 43),
-    question("Label5", "Question 6:", 0, 2625, 42),
-    question("Label6", "Question 7:", 0, 3045, 41),
-    question("Label7", "Question 5:", 0, 2205, 40),
-    question("Label8", "Question 8:", 3405, 525, 39),
-    question("Label9", "Question 9:", 3405, 945, 38),
-    question("Label10", "Question 10:", 3405, 1365, 37),
-    question("Label11", "Question 11:", 3405, 1785, 36),
-    question("Label12", "Question 13:", 3405, 2625, 35),
-    question("Label13", "Question 14:", 3405, 3045, 34),
-    question("Label14", "Question 12:", 3405, 2205, 33),
-    question("Label15", "Question 15:", 6930, 525, 32),
-    question("Label16", "Question 16:", 6930, 945, 31),
-    question("Label17", "Question 17:", 6930, 1365, 30),
+    question("Label2", "Question 2:", 0, 945, 46, "Combo2"),
+    question("Label3", "Question 3:", 0, 1365, 45, "Combo3"),
+    question("Label1", "Question 1:", 0, 525, 44, "Combo1"),
+    question("Label4", "Question 4:", 0, 1785, 43, "Combo4"),
+    question("Label5", "Question 6:", 0, 2625, 42, "Combo6"),
+    question("Label6", "Question 7:", 0, 3045, 41, "Combo7"),
+    question("Label7", "Question 5:", 0, 2205, 40, "Combo5"),
+    question("Label8", "Question 8:", 3405, 525, 39, "Combo8"),
+    question("Label9", "Question 9:", 3405, 945, 38, "Combo9"),
+    question("Label10", "Question 10:", 3405, 1365, 37, "Combo10"),
+    question("Label11", "Question 11:", 3405, 1785, 36, "Combo11"),
+    question("Label12", "Question 13:", 3405, 2625, 35, "Combo13"),
+    question("Label13", "Question 14:", 3405, 3045, 34, "Combo14"),
+    question("Label14", "Question 12:", 3405, 2205, 33, "Combo12"),
+    question("Label15", "Question 15:", 6930, 525, 32, "Combo15"),
+    question("Label16", "Question 16:", 6930, 945, 31, "Combo16"),
+    question("Label17", "Question 17:", 6930, 1365, 30, "Combo17"),
     {"Label22", Kind::Label, kWindow, {945, 105, 5370, 435}, 29, "Quillmark", kHeadingFont, kCentre},
 };
 

@@ -48,15 +48,10 @@ const Design kDesign[] = {
 frmSplash::frmSplash()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) // no title bar, no taskbar entry
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    ui::setUpWindow(*this, {"frmSplash", "", 7890, 3915, ui::kWhite});
     setAttribute(Qt::WA_DeleteOnClose);
     // The program lives until its last window is unloaded, the splash window included.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setFixedSize(ui::toPixels(7890), ui::toPixels(3915));
-    QPalette scheme = palette();
-    scheme.setColor(QPalette::Window, Qt::white);
-    setPalette(scheme);
-    setAutoFillBackground(true);
 
     ui::buildControls(*this, kDesign);
     findChild<QLabel*>(QStringLiteral("picLogo"))->setPixmap(QPixmap(QStringLiteral(":/logo.jpg")));

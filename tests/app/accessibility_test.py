@@ -1,0 +1,184 @@
+#!/usr/bin/python3
+"""The whole job done the way assistive technology does it: the real program on an X server of
+its own, seen from outside through AT-SPI. Every control that takes the focus or shows a result
+has a name (or, for an entry box, a description) in words; the ratings go in through the entry
+boxes' editable text, Compute is pressed through its action, and the results are read back by
+their row and column. Then the credits window is opened, looked over, closed, and Exit ends the
+program.
+
+Run inside a D-Bus session: dbus-run-session -- accessibility_test.py PATH_TO_QUILLMARK"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+from gi.repository import GLib
+from Xlib import X, display, protocol
+
+PROGRAM = None
+RATINGS = "31111" "3321111" "32111"  # items 1 to 17
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    return server, ":" + number
+
+
+def pump():
+    """Lets the accessibility library take in what the program announced."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(find, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def close_window_named(display_name, title):
+    """Closes a window by its title as a window manager's close box does."""
+    connection = display.Display(display_name)
+    protocols = connection.intern_atom("WM_PROTOCOLS")
+    delete = connection.intern_atom("WM_DELETE_WINDOW")
+    for window in connection.screen().root.query_tree().children:
+        if window.get_wm_name() == title and window.get_attributes().map_state == X.IsViewable:
+            window.send_event(protocol.event.ClientMessage(
+                window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+    connection.flush()
+    connection.close()
+
+
+class ScreenReaderSession(unittest.TestCase):
+    def setUp(self):
+        self.server, self.display = start_xvfb()
+        environment = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.program = subprocess.Popen([PROGRAM], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # Imported only now: the library keeps its own list of programs once loaded.
+        import pyatspi
+        self.pyatspi = pyatspi
+        self.application = wait_for(self.find_application)
+        self.assertIsNotNone(self.application, "the program never showed up to assistive technology")
+
+    def tearDown(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.program.communicate()
+        self.server.terminate()
+        self.server.wait()
+
+    def find_application(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            application = desktop.getChildAtIndex(i)
+            if application is not None and application.name == "quillmark":
+                return application
+        return None
+
+    def window(self, title):
+        return wait_for(lambda: next((w for w in descendants(self.application)
+                                      if w.parent == self.application and w.name == title), None))
+
+    def named(self, root, role, name):
+        return next((node for node in descendants(root)
+                     if node.getRoleName() == role and node.name == name), None)
+
+    def entry_box(self, root, item):
+        return next(node for node in descendants(root)
+                    if node.getRoleName() == "combo box" and node.description == "Question %d" % item)
+
+    def press(self, button):
+        action = button.queryAction()
+        self.assertEqual(action.getName(0), "Press")
+        action.doAction(0)
+
+    def text(self, node):
+        return node.queryText().getText(0, -1)
+
+    def assert_everything_is_named(self, window, roles):
+        unnamed = []
+        for node in descendants(window):
+            role = node.getRoleName()
+            inside_entry_box = node.parent is not None and node.parent.getRoleName() == "combo box"
+            if role in roles and not inside_entry_box and not (node.name or node.description):
+                unnamed.append(role)
+        self.assertEqual(unnamed, [])
+
+    def test_scoring_a_checklist_by_screen_reader(self):
+        main = self.window("Quillmark")
+        self.assertIsNotNone(main)
+        self.assert_everything_is_named(main, {"combo box", "push button", "text"})
+
+        for item, rating in enumerate(RATINGS, start=1):
+            box = self.entry_box(main, item)
+            self.assertEqual(box.name, "Question %d:" % item)
+            field = next(node for node in descendants(box) if node.getRoleName() == "text")
+            field.queryEditableText().setTextContents(rating)
+        self.press(self.named(main, "push button", "Compute"))
+
+        expected = {
+            "Intrusions, Score": "7", "Avoidance & Numbing, Score": "12",
+            "Hyperarousal, Score": "8", "Total Score, Score": "27",
+            "Avoidance & Numbing, Number Of Items > 2": "2",
+            "Avoidance & Numbing, Weathers et al. (1991) Criteria Met?": "NO",
+            "Avoidance & Numbing, Number Of Items > 1": "3",
+            "Total Score, Weathers et al. (1991) Criteria Met?": "NO",
+            "Total Score, DSM-IV Criteria Met?": "YES",
+            "Total score cut-off of 50": "Warning: The suggested total score cut-off of 50 "
+                                         "(Weathers et al., 1991) has NOT been reached.",
+        }
+        total = wait_for(lambda: self.named(main, "text", "Total Score, Score"))
+        self.assertTrue(wait_for(lambda: self.text(total) == "27"), "Compute left no results")
+        for name, value in expected.items():
+            self.assertEqual(self.text(self.named(main, "text", name)), value, name)
+
+        self.press(self.named(main, "push button", "Start Again"))
+        self.assertTrue(wait_for(lambda: self.text(total) == ""), "Start Again left the results")
+        instructions = self.named(main, "text", "Instructions")
+        self.assertTrue(self.text(instructions).startswith("Enter your data"))
+
+        self.press(self.named(main, "push button", "Credits / More Software"))
+        credits = self.window("Credits")
+        self.assertIsNotNone(credits, "the credits window did not open")
+        self.assert_everything_is_named(credits, {"push button", "text"})
+        terms = self.named(credits, "text", "Terms of use")
+        self.assertTrue(self.text(terms).startswith("I. Summary"))
+        self.assertIsNotNone(self.named(credits, "push button", "ACPMH"))
+        close_window_named(self.display, "Credits")
+        self.assertTrue(wait_for(lambda: self.window_gone("Credits"), 5), "the credits window stayed")
+
+        self.press(self.named(main, "push button", "Exit"))
+        self.assertEqual(self.program.wait(timeout=10), 0, self.program.stderr.read().decode())
+
+    def window_gone(self, title):
+        return all(w.name != title for w in descendants(self.application) if w.parent == self.application)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2, warnings="ignore")
