@@ -15,21 +15,13 @@ import time
 import unittest
 
 from gi.repository import GLib
-from Xlib import X, display, protocol
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import Desktop, start_xvfb
 
 PROGRAM = None
 RATINGS = "31111" "3321111" "32111"  # items 1 to 17
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    return server, ":" + number
 
 
 def pump():
@@ -39,7 +31,7 @@ def pump():
         context.iteration(False)
 
 
-def wait_for(find, seconds=10):
+def wait_pumping(find, seconds=10):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         pump()
@@ -59,19 +51,6 @@ def descendants(node):
         yield from descendants(child)
 
 
-def close_window_named(display_name, title):
-    """Closes a window by its title as a window manager's close box does."""
-    connection = display.Display(display_name)
-    protocols = connection.intern_atom("WM_PROTOCOLS")
-    delete = connection.intern_atom("WM_DELETE_WINDOW")
-    for window in connection.screen().root.query_tree().children:
-        if window.get_wm_name() == title and window.get_attributes().map_state == X.IsViewable:
-            window.send_event(protocol.event.ClientMessage(
-                window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-    connection.flush()
-    connection.close()
-
-
 class ScreenReaderSession(unittest.TestCase):
     def setUp(self):
         self.server, self.display = start_xvfb()
@@ -82,7 +61,7 @@ class ScreenReaderSession(unittest.TestCase):
         # Imported only now: the library keeps its own list of programs once loaded.
         import pyatspi
         self.pyatspi = pyatspi
-        self.application = wait_for(self.find_application)
+        self.application = wait_pumping(self.find_application)
         self.assertIsNotNone(self.application, "the program never showed up to assistive technology")
 
     def tearDown(self):
@@ -101,7 +80,7 @@ class ScreenReaderSession(unittest.TestCase):
         return None
 
     def window(self, title):
-        return wait_for(lambda: next((w for w in descendants(self.application)
+        return wait_pumping(lambda: next((w for w in descendants(self.application)
                                       if w.parent == self.application and w.name == title), None))
 
     def named(self, root, role, name):
@@ -152,13 +131,13 @@ class ScreenReaderSession(unittest.TestCase):
             "Total score cut-off of 50": "Warning: The suggested total score cut-off of 50 "
                                          "(Weathers et al., 1991) has NOT been reached.",
         }
-        total = wait_for(lambda: self.named(main, "text", "Total Score, Score"))
-        self.assertTrue(wait_for(lambda: self.text(total) == "27"), "Compute left no results")
+        total = wait_pumping(lambda: self.named(main, "text", "Total Score, Score"))
+        self.assertTrue(wait_pumping(lambda: self.text(total) == "27"), "Compute left no results")
         for name, value in expected.items():
             self.assertEqual(self.text(self.named(main, "text", name)), value, name)
 
         self.press(self.named(main, "push button", "Start Again"))
-        self.assertTrue(wait_for(lambda: self.text(total) == ""), "Start Again left the results")
+        self.assertTrue(wait_pumping(lambda: self.text(total) == ""), "Start Again left the results")
         instructions = self.named(main, "text", "Instructions")
         self.assertTrue(self.text(instructions).startswith("Enter your data"))
 
@@ -169,8 +148,10 @@ class ScreenReaderSession(unittest.TestCase):
         terms = self.named(credits, "text", "Terms of use")
         self.assertTrue(self.text(terms).startswith("I. Summary"))
         self.assertIsNotNone(self.named(credits, "push button", "ACPMH"))
-        close_window_named(self.display, "Credits")
-        self.assertTrue(wait_for(lambda: self.window_gone("Credits"), 5), "the credits window stayed")
+        desktop = Desktop(self.display)
+        desktop.close(desktop.find_titled("Credits"))
+        desktop.close_connection()
+        self.assertTrue(wait_pumping(lambda: self.window_gone("Credits"), 5), "the credits window stayed")
 
         self.press(self.named(main, "push button", "Exit"))
         self.assertEqual(self.program.wait(timeout=10), 0, self.program.stderr.read().decode())

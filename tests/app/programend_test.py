@@ -13,77 +13,18 @@ import sys
 import time
 import unittest
 
-from Xlib import X, display, protocol
-from Xlib.ext import xtest
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import Desktop, start_xvfb, wait_for
 
 PROGRAM = None
 SPLASH_SIZE = (526, 261)
 MAIN_SIZE = (625, 561)
 
 
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    return server, ":" + number
-
-
-class Desktop:
-    """What a user sees of the program's windows on the X server."""
-
-    def __init__(self, name):
-        self.display = display.Display(name)
-        self.root = self.display.screen().root
-        self.delete_window = self.display.intern_atom("WM_DELETE_WINDOW")
-        self.protocols = self.display.intern_atom("WM_PROTOCOLS")
-
-    def windows(self):
-        """Viewable top-level windows, bottom to top, by their size."""
-        found = []
-        for window in self.root.query_tree().children:
-            try:
-                if window.get_attributes().map_state != X.IsViewable:
-                    continue
-                geometry = window.get_geometry()
-            except Exception:
-                continue
-            found.append(((geometry.width, geometry.height), window, geometry))
-        return found
-
-    def find(self, size):
-        for found_size, window, geometry in self.windows():
-            if found_size == size:
-                return window, geometry
-        return None, None
-
-    def stacking(self):
-        return [size for size, _, _ in self.windows() if size in (SPLASH_SIZE, MAIN_SIZE)]
-
-    def close(self, window):
-        event = protocol.event.ClientMessage(
-            window=window, client_type=self.protocols,
-            data=(32, [self.delete_window, X.CurrentTime, 0, 0, 0]))
-        window.send_event(event)
-        self.display.flush()
-
-    def click(self, x, y):
-        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
-        xtest.fake_input(self.display, X.ButtonPress, 1)
-        xtest.fake_input(self.display, X.ButtonRelease, 1)
-        self.display.sync()
-
-
-def wait_for(condition, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.02)
-    return False
+def stacking(desktop):
+    """The program's two windows as they stand, bottom to top."""
+    return [size for size, _, _ in desktop.windows() if size in (SPLASH_SIZE, MAIN_SIZE)]
 
 
 class ProgramEnd(unittest.TestCase):
@@ -93,12 +34,12 @@ class ProgramEnd(unittest.TestCase):
         environment = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb")
         self.program = subprocess.Popen([PROGRAM], env=environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.assertTrue(wait_for(lambda: self.desktop.stacking() == [MAIN_SIZE, SPLASH_SIZE], 10),
+        self.assertTrue(wait_for(lambda: stacking(self.desktop) == [MAIN_SIZE, SPLASH_SIZE], 10),
                         "the splash window did not come up above the main window")
         self.shown = time.monotonic()
 
     def tearDown(self):
-        self.desktop.display.close()
+        self.desktop.close_connection()
         if self.program.poll() is None:
             self.program.kill()
             self.program.wait()
@@ -115,9 +56,9 @@ class ProgramEnd(unittest.TestCase):
         main, place = self.desktop.find(MAIN_SIZE)
         self.desktop.click(place.x + 100, place.y + 45)  # on item 1's entry box, clear of the splash
         time.sleep(0.3)
-        self.assertEqual(self.desktop.stacking(), [MAIN_SIZE, SPLASH_SIZE])
+        self.assertEqual(stacking(self.desktop), [MAIN_SIZE, SPLASH_SIZE])
 
-        self.assertTrue(wait_for(lambda: self.desktop.stacking() == [MAIN_SIZE], 4),
+        self.assertTrue(wait_for(lambda: stacking(self.desktop) == [MAIN_SIZE], 4),
                         "the splash window did not go")
         self.assertGreater(time.monotonic() - self.shown, 1.5)
         self.assertIsNone(self.program.poll())
@@ -136,7 +77,7 @@ class ProgramEnd(unittest.TestCase):
         self.ends_at_the_tick()
 
     def ends_at_the_tick(self):
-        self.assertTrue(wait_for(lambda: self.desktop.stacking() == [SPLASH_SIZE], 1))
+        self.assertTrue(wait_for(lambda: stacking(self.desktop) == [SPLASH_SIZE], 1))
         self.assertIsNone(self.program.poll(), "the program ended with the splash window still up")
 
         self.assertEqual(self.ended_within(4), 0)

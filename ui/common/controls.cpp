@@ -9,7 +9,9 @@ namespace ui {
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    // The sizes a title bar, task switcher or taskbar shows; the desktop's launchers take the
+    // larger ones from the installed icon theme.
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/quillmark-%1.png").arg(size), QSize(size, size));
     return icon;
 }

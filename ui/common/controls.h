@@ -9,7 +9,7 @@
 
 namespace ui {
 
-// The chart picture of the main and credits windows, in every size the desktop may ask for.
+// The chart picture of the main and credits windows, in the sizes a window shows.
 QIcon programIcon();
 
 class CaptionButton : public QPushButton {

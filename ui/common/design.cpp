@@ -44,7 +44,9 @@ void setColours(QWidget& widget, QPalette::ColorRole foreground, Colour text,
 QComboBox* makeEntryBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    box->setEditable(true);
+    // Giving the box its text field makes it editable without building its drop-down list
+    // before it is first opened, which setEditable() would.
+    box->setLineEdit(new QLineEdit(box));
     box->setInsertPolicy(QComboBox::NoInsert); // Enter never adds to the list
     box->setCompleter(nullptr);
     box->addItems({"1", "2", "3", "4", "5"});

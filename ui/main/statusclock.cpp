@@ -2,16 +2,23 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
-// The system's short time format, hours and minutes only.
+// The system's short time format, hours and minutes only: its seconds go, with the separator
+// before them.
 QString hoursAndMinutesFormat()
 {
     QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
-    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
-    return format.remove(seconds);
+    for (qsizetype at = format.indexOf(u's'); at >= 0; at = format.indexOf(u's')) {
+        qsizetype end = at;
+        while (end < format.size() && format[end] == u's')
+            ++end;
+        if (at > 0 && (format[at - 1] == u':' || format[at - 1] == u'.'))
+            --at;
+        format.remove(at, end - at);
+    }
+    return format;
 }
 
 } // namespace
