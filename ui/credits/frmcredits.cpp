@@ -1,7 +1,6 @@
 #include "frmcredits.h"
 
 #include "platform/shell.h"
-#include "ui/common/controls.h"
 #include "ui/common/design.h"
 #include "ui/common/maker.h"
 

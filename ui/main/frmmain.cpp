@@ -4,11 +4,12 @@
 #include "statusclock.h"
 #include "platform/messagebox.h"
 #include "ui/credits/frmcredits.h"
-#include "ui/common/controls.h"
+#include "ui/common/maker.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,14 +17,10 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
-#include <QKeyEvent>
-
 #include <algorithm>
 #include <optional>
 
 namespace {
-
-const QString kMakerPanel = QStringLiteral("Brought To You By Veltrix Software");
 
 QString toQString(std::string_view text)
 {
@@ -100,11 +97,11 @@ frmMain::frmMain(QWidget* parent)
 void frmMain::buildStatusBar()
 {
     QLabel* maker = statusPanel(*StatusBar1, "Panel1", 0);
-    maker->setText(kMakerPanel);
+    maker->setText(QStringLiteral("Brought To You By ") + QString::fromUtf8(maker::kSoftware));
     maker->setToolTip(QStringLiteral("See Credits for web links"));
     QLabel* date = statusPanel(*StatusBar1, "Panel2", 1);
     QLabel* time = statusPanel(*StatusBar1, "Panel3", 1);
-    clock_ = new StatusClock(*date, *time, this);
+    new StatusClock(*date, *time, this);
 }
 
 void frmMain::Combo_KeyPress(std::int16_t& KeyAscii)

@@ -21,7 +21,6 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTextEdit;
-class StatusClock;
 
 class frmMain : public QWidget, private scoring::ComputeWindow {
     Q_OBJECT
@@ -70,5 +69,4 @@ private:
     QFrame* Frame1 = nullptr;
     QFrame* Frame2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    StatusClock* clock_ = nullptr;
 };
