@@ -18,12 +18,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 int Application::start()
 {
+    failed_ = false;
     int status = kErrorExitStatus;
     try {
         auto* splash = new frmSplash;
         splash->Form_Load();
         splash->show();
-        status = exec();
+        // An error reported while starting up ends the program before its event loop begins.
+        if (!failed_)
+            status = exec();
     } catch (...) {
         report(platform::currentError());
     }
@@ -56,5 +59,6 @@ void Application::report(const platform::Error& error)
 {
     platform::messageBox().show("Run-time error '" + std::to_string(error.number()) + "':\n\n"
                                 + error.description());
+    failed_ = true;
     exit(kErrorExitStatus);
 }

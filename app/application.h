@@ -25,4 +25,6 @@ public:
 private:
     // A normal end leaves no window; an error may end the program with windows still open.
     void freeWindowsLeftByAnError();
+
+    bool failed_ = false;
 };

@@ -23,14 +23,16 @@ public:
 
     void add(QWidget* window)
     {
-        if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
+        if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) {
             windows_.emplace_back(window);
+            connect(window, &QObject::destroyed, this, [this, window] { remove(window); });
+        }
         if (windows_.size() == 1)
             qApp->installEventFilter(this);
         window->raise();
     }
 
-    void remove(QWidget* window)
+    void remove(QObject* window)
     {
         std::erase_if(windows_, [window](const QPointer<QWidget>& w) { return !w || w == window; });
         if (windows_.empty())
@@ -78,8 +80,12 @@ public:
             return 0;
 
         const bool topMost = insertAfter == kTopMost;
+        // The native window is told directly, since changing a shown widget's flags would hide
+        // it; the widget's own flags are brought in line without telling the window system twice.
         if (QWindow* native = window->windowHandle())
             native->setFlag(Qt::WindowStaysOnTopHint, topMost);
+        window->overrideWindowFlags(topMost ? window->windowFlags() | Qt::WindowStaysOnTopHint
+                                            : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
         if (!keeper_)
             keeper_ = new TopMostKeeper(qApp);
         topMost ? keeper_->add(window) : keeper_->remove(window);

@@ -11,6 +11,16 @@
 
 #include <stdexcept>
 
+namespace {
+
+// An object whose event handler fails, as any of the program's handlers might.
+class FailingHandler : public QObject {
+public:
+    bool event(QEvent*) override { throw platform::Error(13, "", "Type mismatch"); }
+};
+
+} // namespace
+
 class ApplicationTest : public QObject {
     Q_OBJECT
 
@@ -58,6 +68,24 @@ private slots:
 
         QCOMPARE(doubles_->messageBox.prompts,
                  std::vector<std::string>{"Run-time error '453':\n\nCan't find DLL entry point SetWindowPos in user32"});
+    }
+
+    // An event handler's error during start-up is reported by the top level like any other,
+    // and the program ends there instead of going on into its event loop.
+    void errorFromAnEventHandlerDuringStartUp()
+    {
+        FailingHandler handler;
+        doubles_->windowPositioner.onCall = [&handler] {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&handler, &event);
+        };
+        QObject guard; // ends a wrongly started event loop, so the test fails rather than hangs
+        QTimer::singleShot(5000, &guard, [] { qApp->exit(0); });
+
+        QCOMPARE(static_cast<Application*>(qApp)->start(), 1);
+
+        QCOMPARE(doubles_->messageBox.prompts,
+                 std::vector<std::string>{"Run-time error '13':\n\nType mismatch"});
     }
 };
 

@@ -30,8 +30,11 @@ inline QString textOf(const QWidget* control)
         return box->currentText();
     if (auto* box = qobject_cast<const QLineEdit*>(control))
         return box->text();
-    if (auto* box = qobject_cast<const QTextEdit*>(control))
-        return box->toPlainText();
+    if (auto* box = qobject_cast<const QTextEdit*>(control)) {
+        // Our text boxes give their text with its CR LF line ends.
+        const QVariant text = box->property("text");
+        return text.isValid() ? text.toString() : box->toPlainText();
+    }
     if (auto* label = qobject_cast<const QLabel*>(control))
         return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(control))

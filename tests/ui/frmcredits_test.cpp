@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::newRow("product") << "Label4" << "Quillmark" << true;
         QTest::newRow("software citation")
-            << "Text3" << "Ashdown, R. (2009). Veltrix Software: Quillmark.\nwww.veltrix.example"
+            << "Text3" << "Ashdown, R. (2009). Veltrix Software: Quillmark.\r\nwww.veltrix.example"
             << false;
         QTest::newRow("maker's button")
             << "cmdVeltrixWebsite" << "Visit Veltrix Website For More Software" << true;
@@ -138,7 +138,7 @@ private slots:
         QTest::newRow("checklist citation, ampersand kept")
             << "Text2"
             << "Weathers, F. W., Huska, J. A., & Keane, T. M. (1991). The PTSD Checklist Military "
-               "Version (PCL-M). Boston, Mass: National Center for PTSD.\n"
+               "Version (PCL-M). Boston, Mass: National Center for PTSD.\r\n"
             << false;
         QTest::newRow("NCPTSD") << "cmdNCPTSDWebsite" << "Visit NCPTSD Website" << true;
         QTest::newRow("licence heading") << "Label1" << "License:" << true;
@@ -158,7 +158,7 @@ private slots:
 
     void termsOfUse()
     {
-        const QStringList lines = textOf(control(QStringLiteral("Text1"))).split('\n');
+        const QStringList lines = textOf(control(QStringLiteral("Text1"))).split(QStringLiteral("\r\n"));
         for (const char* heading : {"I. Summary", "II. Limitations", "II. a. Good Faith",
                                     "II. b. Warranty", "II.c. Liability",
                                     "II.d. Use of application in whole"})

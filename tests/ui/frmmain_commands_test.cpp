@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("Home moves the caret") << "34" << 2 << Key{Qt::Key_Home, ""} << "34" << 0;
         QTest::newRow("End moves the caret") << "34" << 0 << Key{Qt::Key_End, ""} << "34" << 2;
         QTest::newRow("F2 passes") << "34" << 0 << Key{Qt::Key_F2, ""} << "34" << 0;
+        QTest::newRow("two digits in one press pass") << "" << 0 << Key{Qt::Key_3, "34"} << "34" << 2;
+        QTest::newRow("a digit and a letter in one press dropped")
+            << "" << 0 << Key{Qt::Key_3, "3a"} << "" << 0;
     }
 
     void keyFilter()

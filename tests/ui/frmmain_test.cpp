@@ -145,21 +145,21 @@ private slots:
         QVERIFY(!control(QStringLiteral("Frame2"))->isHidden());
 
         auto* warning = control<QTextEdit>(QStringLiteral("txtWarning"));
-        QCOMPARE(warning->toPlainText(),
+        QCOMPARE(textOf(warning),
                  "WARNING: Please do not use this programme to self-diagnose.  Psychologists and "
                  "psychiatrists use many sources of information in forming a diagnosis and this "
                  "programme is to be used by mental health professionals to aid in their practice.  "
                  "Using these scores to self-assess can be misleading and potentially dangerous.  If "
                  "you are worried by your emotional status see a qualified mental health "
-                 "professional.\n");
+                 "professional.\r\n");
         QVERIFY(warning->isReadOnly());
         QCOMPARE(warning->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(textColour(QStringLiteral("txtWarning")), kNavy);
 
         auto* instructions = control<QTextEdit>(QStringLiteral("Text1"));
         QVERIFY(!instructions->isReadOnly());
-        const QStringList lines = instructions->toPlainText().split('\n');
-        QCOMPARE(lines.size(), 12); // eleven lines, each ended by a line break
+        const QStringList lines = textOf(instructions).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 12); // eleven lines, each ended by CR LF
         QCOMPARE(lines[0], "Enter your data in the above boxes by selecting an option from each drop-down ");
         QCOMPARE(lines[2], "easier. Enter data in every box before selecting \"Compute\".");
         QCOMPARE(lines[3], "");

@@ -16,6 +16,16 @@ QIcon programIcon()
     return icon;
 }
 
+QString MultiLineTextBox::text() const
+{
+    return toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void MultiLineTextBox::setText(const QString& text)
+{
+    setPlainText(text);
+}
+
 void CaptionButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);

@@ -57,7 +57,7 @@ QComboBox* makeEntryBox(QWidget* parent)
 
 QWidget* makeTextBlock(const Design& design, QWidget* parent)
 {
-    auto* box = new QTextEdit(parent);
+    auto* box = new MultiLineTextBox(parent);
     box->setAcceptRichText(false);
     box->setTabChangesFocus(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -71,7 +71,7 @@ QWidget* makeTextBlock(const Design& design, QWidget* parent)
     if (design.kind == Kind::TextBlock)
         box->setFrameShape(QFrame::NoFrame);
     setColours(*box, QPalette::Text, design.colour, QPalette::Base, design.background);
-    box->setPlainText(QString::fromUtf8(design.text));
+    box->setText(QString::fromUtf8(design.text));
     return box;
 }
 
@@ -219,7 +219,7 @@ std::vector<QWidget*> buildControls(QWidget& window, std::span<const Design> des
             place.setSize(place.size().expandedTo(QSize(1, 1)));
         control->setGeometry(place);
         if (design.flags & AutoSize)
-            control->resize(control->sizeHint().width(), place.height());
+            control->resize(control->sizeHint());
 
         if (!takesFocus(design.kind))
             control->setFocusPolicy(Qt::NoFocus);

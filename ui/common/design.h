@@ -63,7 +63,7 @@ enum Flag : unsigned {
     NoTabStop = 2, // takes the focus by mouse only
     Hidden = 4,
     Dotted = 8,    // a dotted line
-    AutoSize = 16, // as wide as its text
+    AutoSize = 16, // sized to its text
 };
 
 struct Twips {

@@ -18,7 +18,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -27,15 +26,13 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The character code a key press carries, as a Windows key-press event would see it: Delete,
+// Whether a key press carries characters, as a Windows key-press event would see it: Delete,
 // Tab and Shift+Tab carry text on some systems but are keys, not characters, and arrows,
 // function and modifier keys carry none.
-std::optional<std::int16_t> characterCode(const QKeyEvent& key)
+bool carriesCharacters(const QKeyEvent& key)
 {
-    if (key.text().isEmpty() || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Tab
-        || key.key() == Qt::Key_Backtab)
-        return std::nullopt;
-    return static_cast<std::int16_t>(key.text().at(0).unicode());
+    return !key.text().isEmpty() && key.key() != Qt::Key_Delete && key.key() != Qt::Key_Tab
+        && key.key() != Qt::Key_Backtab;
 }
 
 QLabel* statusPanel(QStatusBar& bar, const char* name, int stretch)
@@ -69,8 +66,8 @@ frmMain::frmMain(QWidget* parent)
     cmdNew = findChild<QPushButton*>(QStringLiteral("cmdNew"));
     cmdExit = findChild<QPushButton*>(QStringLiteral("cmdExit"));
     cmdCredits = findChild<QPushButton*>(QStringLiteral("cmdCredits"));
-    txtWarning = findChild<QTextEdit*>(QStringLiteral("txtWarning"));
-    Text1 = findChild<QTextEdit*>(QStringLiteral("Text1"));
+    txtWarning = findChild<ui::MultiLineTextBox*>(QStringLiteral("txtWarning"));
+    Text1 = findChild<ui::MultiLineTextBox*>(QStringLiteral("Text1"));
     Frame1 = findChild<QFrame*>(QStringLiteral("Frame1"));
     Frame2 = findChild<QFrame*>(QStringLiteral("Frame2"));
     StatusBar1 = findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
@@ -115,9 +112,14 @@ void frmMain::Combo_KeyPress(std::int16_t& KeyAscii)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        if (const auto code = characterCode(*static_cast<QKeyEvent*>(event))) {
-            std::int16_t KeyAscii = *code;
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (carriesCharacters(*key)) {
+        // Each character is judged on its own; a press that carries several goes through only
+        // if every one of them would.
+        for (const QChar character : key->text()) {
+            auto KeyAscii = static_cast<std::int16_t>(character.unicode());
             Combo_KeyPress(KeyAscii);
             if (KeyAscii == 0)
                 return true;
@@ -145,10 +147,10 @@ void frmMain::cmdNew_Click()
         }
     }
     // The instructions come back with their panel rather than leaving it blank.
-    Text1->setPlainText(QString::fromUtf8(mainwindow::kInstructions));
+    Text1->setText(QString::fromUtf8(mainwindow::kInstructions));
     Frame1->hide();
     Frame2->show();
-    txtWarning->setPlainText(QString::fromUtf8(mainwindow::kStartAgainWarning));
+    txtWarning->setText(QString::fromUtf8(mainwindow::kStartAgainWarning));
 }
 
 void frmMain::cmdCredits_Click()

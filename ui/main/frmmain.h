@@ -7,6 +7,7 @@
 #pragma once
 
 #include "scoring/compute.h"
+#include "ui/common/controls.h"
 
 #include <QWidget>
 
@@ -20,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
-class QTextEdit;
 
 class frmMain : public QWidget, private scoring::ComputeWindow {
     Q_OBJECT
@@ -64,8 +64,8 @@ private:
     QPushButton* cmdNew = nullptr;
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdCredits = nullptr;
-    QTextEdit* txtWarning = nullptr;
-    QTextEdit* Text1 = nullptr;
+    ui::MultiLineTextBox* txtWarning = nullptr;
+    ui::MultiLineTextBox* Text1 = nullptr;
     QFrame* Frame1 = nullptr;
     QFrame* Frame2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
