@@ -1,6 +1,7 @@
 """An X server of the benchmark's own, and a watch on the top-level windows that come and go on it.
 
-start_xvfb() starts Xvfb on the first free display, which Xvfb names through -displayfd.
+start_xvfb() (the tests' own) starts Xvfb on the first free display, which Xvfb names through
+-displayfd.
 WindowWatch listens on the root window for SubstructureNotify events. It follows each top-level
 window's size from its CreateNotify and ConfigureNotify events, so a MapNotify is known by its
 size the moment it is read, without a round trip that would delay the reading; each event is
@@ -9,25 +10,14 @@ the windows a user would see show up as maps."""
 
 import os
 import select
-import subprocess
+import sys
 import time
 
 from Xlib import X, display
 
-
-def start_xvfb():
-    """Returns the running server and its display name, such as ":1"."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.wait()
-        raise RuntimeError("Xvfb did not start")
-    return server, ":" + number
+# The server is started as the tests start theirs.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from xsession import start_xvfb  # noqa: E402  (re-exported for startup.py)
 
 
 def stop_xvfb(server):

@@ -20,6 +20,9 @@ def start_xvfb():
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
         number = pipe.readline().strip()
+    if not number:
+        server.wait()
+        raise RuntimeError("Xvfb did not start")
     return server, ":" + number
 
 
