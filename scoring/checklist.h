@@ -10,6 +10,8 @@
 // results() are filled by the very same steps.
 #pragma once
 
+#include "scoring/scorecard.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +19,6 @@
 #include <string_view>
 
 namespace scoring {
-
-inline constexpr int kItemCount = 17;
 
 // Entry texts in item order: element 0 is item 1.
 using Entries = std::array<std::string, kItemCount>;
