@@ -1,21 +1,24 @@
 // How many checklists the scoring can check and compute per second on one core: every entry
-// checked, then every result formed, as one Compute press does.
+// checked in the program's check order, then the ratings and the scorecard formed, as one
+// Compute press does.
 #include "scoring/checklist.h"
-#include "scoring/entryreading.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace {
+
+constexpr std::array<int, scoring::kItemCount> kCheckOrder{2, 3, 1, 4, 5, 6, 7, 8, 9,
+                                                           10, 11, 12, 13, 14, 15, 16, 17};
 
 void checkAndCompute(benchmark::State& state, const scoring::Entries& entries)
 {
     for (auto _ : state) {
-        bool accepted = true;
-        for (const std::string& text : entries)
-            accepted = accepted && scoring::checkEntry(text) == scoring::EntryCheck::Accepted;
-        benchmark::DoNotOptimize(accepted);
-        scoring::Results results = scoring::results(entries);
-        benchmark::DoNotOptimize(results);
+        const auto refusal = scoring::firstRefusal(entries, kCheckOrder);
+        benchmark::DoNotOptimize(refusal);
+        scoring::Scorecard card = scoring::scoreChecklist(scoring::ratingsOf(entries));
+        benchmark::DoNotOptimize(card);
     }
     state.SetItemsProcessed(state.iterations());
 }

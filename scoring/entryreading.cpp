@@ -78,7 +78,7 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 // Blanks, tabs and line breaks: passed over inside a leading number, allowed around a whole-text
-// number, and all that a box left empty holds.
+// number, and all that an entry left empty holds.
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Walks a text. The leading-number reading passes over blanks wherever they stand; the
@@ -294,7 +294,7 @@ EntryCheck checkEntry(std::string_view text)
         return *value <= 5 ? EntryCheck::Accepted : EntryCheck::OutOfRange;
     // A symptom is counted from the whole text, so a text that is in range by its leading
     // number but is not wholly a number ("3abc", "&H3", "0 3") cannot be scored and is refused
-    // as well; blanks alone are a box that was left empty. A text that is wholly a number has
+    // as well; blanks alone are an entry that was left empty. A text that is wholly a number has
     // that number as its leading number too, and blanks alone read as 0, so one reading of the
     // whole text decides all three tests in their order.
     if (const auto whole = wholeNumber(text))

@@ -1,4 +1,4 @@
-// How the text of an entry box becomes a number.
+// How an entry text becomes a number.
 //
 // An entry text is read in three ways. Its leading number is read from the first character for
 // as long as a number goes on (blanks, tabs and line breaks are passed over wherever they
@@ -25,7 +25,7 @@ enum class EntryCheck { Accepted, Empty, OutOfRange };
 
 EntryCheck checkEntry(std::string_view text);
 
-// The prompt of the message box that refuses an entry; empty for an accepted one.
+// The message that refuses an entry, as the user reads it; empty for an accepted one.
 std::string_view checkMessage(EntryCheck check);
 
 // The leading number rounded to a whole number, an exact half going to the even neighbour.

@@ -1,8 +1,8 @@
 #include "frmmain.h"
 
+#include "compute.h"
 #include "maindesign.h"
 #include "statusclock.h"
-#include "platform/messagebox.h"
 #include "ui/credits/frmcredits.h"
 #include "ui/common/maker.h"
 
@@ -17,14 +17,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
-#include <algorithm>
-
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Whether a key press carries characters, as a Windows key-press event would see it: Delete,
 // Tab and Shift+Tab carry text on some systems but are keys, not characters, and arrows,
@@ -59,9 +52,6 @@ frmMain::frmMain(QWidget* parent)
     for (int item = 1; item <= scoring::kItemCount; ++item)
         entryBoxes_[static_cast<std::size_t>(item - 1)] =
             findChild<QComboBox*>(QStringLiteral("Combo%1").arg(item));
-    for (std::size_t i = 0; i < resultBoxes_.size(); ++i)
-        resultBoxes_[i] = findChild<QLineEdit*>(
-            toQString(scoring::boxName(static_cast<scoring::ResultBox>(i))));
     cmdCompute = findChild<QPushButton*>(QStringLiteral("cmdCompute"));
     cmdNew = findChild<QPushButton*>(QStringLiteral("cmdNew"));
     cmdExit = findChild<QPushButton*>(QStringLiteral("cmdExit"));
@@ -130,7 +120,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::cmdCompute_Click()
 {
-    scoring::compute(*this);
+    mainwindow::compute(controls_);
 }
 
 void frmMain::cmdNew_Click()
@@ -162,54 +152,4 @@ void frmMain::cmdCredits_Click()
 void frmMain::cmdExit_Click()
 {
     close();
-}
-
-std::vector<int> frmMain::controlOrder() const
-{
-    std::vector<int> order;
-    order.reserve(controls_.size());
-    for (QWidget* control : controls_) {
-        const auto found = std::find(entryBoxes_.begin(), entryBoxes_.end(), control);
-        order.push_back(found == entryBoxes_.end() ? 0
-                                                   : static_cast<int>(found - entryBoxes_.begin()) + 1);
-    }
-    return order;
-}
-
-std::string frmMain::entryText(int item) const
-{
-    return entryBoxes_.at(static_cast<std::size_t>(item - 1))->currentText().toStdString();
-}
-
-QLineEdit* frmMain::resultBox(scoring::ResultBox box) const
-{
-    return resultBoxes_[static_cast<std::size_t>(box)];
-}
-
-std::string frmMain::text(scoring::ResultBox box) const
-{
-    return resultBox(box)->text().toStdString();
-}
-
-void frmMain::setText(scoring::ResultBox box, std::string_view text)
-{
-    resultBox(box)->setText(toQString(text));
-}
-
-void frmMain::setForeColor(scoring::ResultBox box, scoring::Colour colour)
-{
-    QLineEdit* target = resultBox(box);
-    QPalette scheme = target->palette();
-    scheme.setColor(QPalette::Text, ui::toQColor(colour, scheme));
-    target->setPalette(scheme);
-}
-
-void frmMain::setPanelVisible(scoring::Panel panel, bool visible)
-{
-    (panel == scoring::Panel::Results ? Frame1 : Frame2)->setVisible(visible);
-}
-
-void frmMain::showMessage(std::string_view prompt)
-{
-    platform::messageBox().show(prompt);
 }

@@ -1,12 +1,12 @@
 // The main window. Its controls are built from the table in maindesign.cpp; the window keeps
 // them in creation order as its control collection and keeps the ones its commands use as
-// members. Compute runs the scoring library's command, with this window standing in as the
-// ComputeWindow it reads the entries from and writes the results to. Every character typed into
-// an entry box passes Combo_KeyPress first, through an event filter on the box. Unloading the
-// window (Exit or the close box) destroys it.
+// members. Compute hands the control collection to mainwindow::compute(), which reads the
+// entries from it and writes the results back into it. Every character typed into an entry box
+// passes Combo_KeyPress first, through an event filter on the box. Unloading the window (Exit or
+// the close box) destroys it.
 #pragma once
 
-#include "scoring/compute.h"
+#include "scoring/scorecard.h"
 #include "ui/common/controls.h"
 
 #include <QWidget>
@@ -22,7 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 
-class frmMain : public QWidget, private scoring::ComputeWindow {
+class frmMain : public QWidget {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -46,20 +46,8 @@ protected:
 private:
     void buildStatusBar();
 
-    // What Compute needs of the window.
-    std::vector<int> controlOrder() const override;
-    std::string entryText(int item) const override;
-    std::string text(scoring::ResultBox box) const override;
-    void setText(scoring::ResultBox box, std::string_view text) override;
-    void setForeColor(scoring::ResultBox box, scoring::Colour colour) override;
-    void setPanelVisible(scoring::Panel panel, bool visible) override;
-    void showMessage(std::string_view prompt) override;
-
-    QLineEdit* resultBox(scoring::ResultBox box) const;
-
     std::vector<QWidget*> controls_;
     std::array<QComboBox*, scoring::kItemCount> entryBoxes_{}; // by item, item 1 first
-    std::array<QLineEdit*, scoring::kResultBoxCount> resultBoxes_{};
     QPushButton* cmdCompute = nullptr;
     QPushButton* cmdNew = nullptr;
     QPushButton* cmdExit = nullptr;
