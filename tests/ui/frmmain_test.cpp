@@ -1,6 +1,7 @@
 #include "ui/main/frmmain.h"
 #include "support/platformdoubles.h"
 #include "support/qtsupport.h"
+#include "support/workedexamples.h"
 
 #include <QStatusBar>
 #include <QTest>
@@ -300,45 +301,42 @@ private slots:
 
     void computeWorkedExamples_data()
     {
-        QTest::addColumn<QString>("ratings"); // items 1 to 17
-        // Boxes by row (Intrusions, Avoidance & Numbing, Hyperarousal, Total), each as score,
-        // Weathers count and criterion, DSM-IV count and criterion.
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<bool>("reached");
-        QTest::newRow("all threes") << "33333333333333333"
-            << QStringList{"15 5 YES 5 YES", "21 7 YES 7 YES", "15 5 YES 5 YES", "51 17 YES 17 YES"}
-            << true;
-        QTest::newRow("all ones") << "11111111111111111"
-            << QStringList{"5 0 NO 0 NO", "7 0 NO 0 NO", "5 0 NO 0 NO", "17 0 NO 0 NO"} << false;
-        QTest::newRow("the rules disagree") << "31111332111132111"
-            << QStringList{"7 1 YES 1 YES", "12 2 NO 3 YES", "8 1 NO 2 YES", "27 4 NO 6 YES"} << false;
+        QTest::addColumn<int>("example"); // in the shared table of worked examples
+        for (std::size_t i = 0; i < examples::kWorkedExamples.size(); ++i)
+            QTest::newRow(examples::kWorkedExamples[i].name) << static_cast<int>(i);
     }
 
     void computeWorkedExamples()
     {
-        QFETCH(QString, ratings);
-        QFETCH(QStringList, rows);
-        QFETCH(bool, reached);
+        QFETCH(int, example);
+        const examples::WorkedExample& row = examples::kWorkedExamples[static_cast<std::size_t>(example)];
 
-        enter(ratings);
+        for (int item = 1; item <= 17; ++item)
+            control<QComboBox>(QStringLiteral("Combo%1").arg(item))
+                ->setEditText(QString::fromStdString(row.entries[static_cast<std::size_t>(item - 1)]));
         pressCompute();
 
+        // Each row as score, Weathers count and criterion, DSM-IV count and criterion.
+        const auto yesNo = [](bool met) { return met ? QStringLiteral("YES") : QStringLiteral("NO"); };
         const QStringList rowCodes{"I", "A", "H", "Total"};
-        for (int r = 0; r < 4; ++r) {
-            const QString code = rowCodes[r];
+        for (std::size_t r = 0; r < 4; ++r) {
+            const QString code = rowCodes[static_cast<qsizetype>(r)];
             const QStringList names{"txt" + code, "txtItem" + code, "txtCriteria" + code,
                                     "txtItem" + code + "DSM", "txtCriteria" + code + "DSM"};
             QStringList shown;
             for (const QString& name : names)
                 shown << textOf(control(name));
-            QCOMPARE(shown.join(' '), rows[r]);
+            const QStringList expected{QString::number(row.scores[r]),
+                                       QString::number(row.weathers.counts[r]), yesNo(row.weathers.met[r]),
+                                       QString::number(row.dsmIV.counts[r]), yesNo(row.dsmIV.met[r])};
+            QCOMPARE(shown.join(' '), expected.join(' '));
         }
-        QCOMPARE(textOf(control(QStringLiteral("txt50"))), reached ? kReached : kNotReached);
-        QCOMPARE(textColour(QStringLiteral("txt50")), reached ? kRed : kBlue);
+        QCOMPARE(textOf(control(QStringLiteral("txt50"))), row.cutOffReached ? kReached : kNotReached);
+        QCOMPARE(textColour(QStringLiteral("txt50")), row.cutOffReached ? kRed : kBlue);
         QVERIFY(control(QStringLiteral("Frame2"))->isHidden());
         QVERIFY(!control(QStringLiteral("Frame1"))->isHidden());
         QVERIFY(doubles_->messageBox.prompts.empty());
-        QCOMPARE(textOf(control(QStringLiteral("Combo1"))), ratings.left(1));
+        QCOMPARE(textOf(control(QStringLiteral("Combo1"))), QString::fromStdString(row.entries[0]));
     }
 
     void cutOffTurnsFromRedToBlue()
