@@ -8,6 +8,7 @@
 // instructions. The figure is the median over repetitions of the mean press time; the CPU column
 // counts the untimed refilling too, so only the Time column is the press.
 #include "platform/messagebox.h"
+#include "scoring/scorecard.h"
 #include "ui/main/frmmain.h"
 
 #include <QApplication>
