@@ -57,8 +57,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 void Application::report(const platform::Error& error)
 {
-    platform::messageBox().show("Run-time error '" + std::to_string(error.number()) + "':\n\n"
-                                + error.description());
+    platform::showMessage(activeWindow(),
+                          QStringLiteral("Run-time error '%1':\n\n%2")
+                              .arg(QString::number(error.number()),
+                                   QString::fromStdString(error.description())));
     failed_ = true;
     exit(kErrorExitStatus);
 }

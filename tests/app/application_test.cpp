@@ -60,7 +60,7 @@ private slots:
 
     void errorDuringStartUp()
     {
-        doubles_->windowPositioner.onCall = [] {
+        doubles_->windowPositioner.onKeepOnTop = [] {
             throw platform::Error(453, "", "Can't find DLL entry point SetWindowPos in user32");
         };
 
@@ -75,7 +75,7 @@ private slots:
     void errorFromAnEventHandlerDuringStartUp()
     {
         FailingHandler handler;
-        doubles_->windowPositioner.onCall = [&handler] {
+        doubles_->windowPositioner.onKeepOnTop = [&handler] {
             QEvent event(QEvent::User);
             QCoreApplication::sendEvent(&handler, &event);
         };

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -127,17 +128,17 @@ private slots:
         auto* splash = new frmSplash;
         QPointer<frmSplash> alive(splash);
         bool mainExistedWhenMadeTopMost = true;
-        doubles_->windowPositioner.onCall = [&] { mainExistedWhenMadeTopMost = mainWindow() != nullptr; };
+        doubles_->windowPositioner.onKeepOnTop = [&] {
+            mainExistedWhenMadeTopMost = mainWindow() != nullptr;
+        };
 
         splash->Form_Load();
 
         QVERIFY(splash->isVisible());
-        QCOMPARE(doubles_->windowPositioner.calls.size(), 1u);
-        const auto& call = doubles_->windowPositioner.calls.front();
-        QCOMPARE(call.window, platform::windowHandle(*splash));
-        QCOMPARE(call.insertAfter, -1);
-        QCOMPARE(call.x + call.y + call.width + call.height, 0);
-        QCOMPARE(call.flags, 3u);
+        QCOMPARE(doubles_->windowPositioner.requests.size(), 1u);
+        const auto& request = doubles_->windowPositioner.requests.front();
+        QCOMPARE(request.window, splash->winId());
+        QVERIFY(request.onTop);
         QVERIFY(!mainExistedWhenMadeTopMost);
         QWidget* main = mainWindow();
         QVERIFY(main && main->isVisible());
@@ -153,7 +154,7 @@ private slots:
 
     void startsEvenWhenTopMostFails()
     {
-        doubles_->windowPositioner.result = 0;
+        doubles_->windowPositioner.result = false;
         auto* splash = new frmSplash;
         splash->Form_Load();
         QVERIFY(splash->isVisible());
@@ -162,37 +163,35 @@ private slots:
         QVERIFY(doubles_->messageBox.prompts.empty());
     }
 
+    // The window id reaches the platform whole, even where ids do not fit in 32 bits.
     void setTopMostWindow_data()
     {
         QTest::addColumn<bool>("topMost");
-        QTest::addColumn<int>("callResult");
-        QTest::addColumn<int>("insertAfter");
+        QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("result");
-        QTest::newRow("top-most, success") << true << 1 << -1 << 1;
-        QTest::newRow("top-most, failure") << true << 0 << -1 << 0;
-        QTest::newRow("not top-most gives 0") << false << 1 << -2 << 0;
+        QTest::newRow("top-most, success") << true << true << 1;
+        QTest::newRow("top-most, failure") << true << false << 0;
+        QTest::newRow("not top-most gives 0") << false << true << 0;
     }
 
     void setTopMostWindow()
     {
         QFETCH(bool, topMost);
-        QFETCH(int, callResult);
-        QFETCH(int, insertAfter);
+        QFETCH(bool, asked);
         QFETCH(int, result);
-        doubles_->windowPositioner.result = callResult;
+        doubles_->windowPositioner.result = asked;
         frmSplash splash;
-        const std::int32_t handle = 4711;
+        const WId handle = std::numeric_limits<WId>::max() - 4711;
 
         QCOMPARE(splash.SetTopMostWindow(handle, topMost), result);
 
-        QCOMPARE(doubles_->windowPositioner.calls.size(), 1u);
-        const auto& call = doubles_->windowPositioner.calls.front();
-        QCOMPARE(call.window, handle);
-        QCOMPARE(call.insertAfter, insertAfter);
-        QCOMPARE(call.flags, 3u);
+        QCOMPARE(doubles_->windowPositioner.requests.size(), 1u);
+        const auto& request = doubles_->windowPositioner.requests.front();
+        QCOMPARE(request.window, handle);
+        QCOMPARE(request.onTop, topMost);
     }
 
-    // An error of SetWindowPos comes back with the same number and description and the
+    // An error of the platform call comes back with the same number and description and the
     // procedure's name behind its source.
     void setTopMostWindowRaisesErrorsAgain_data()
     {
@@ -212,7 +211,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, description);
         QFETCH(QString, raisedSource);
-        doubles_->windowPositioner.onCall = [&] {
+        doubles_->windowPositioner.onKeepOnTop = [&] {
             throw platform::Error(number, source.toStdString(), description.toStdString());
         };
         frmSplash splash;
@@ -228,7 +227,7 @@ private slots:
 
     void setTopMostWindowTrapsEveryKindOfError()
     {
-        doubles_->windowPositioner.onCall = [] { throw std::bad_alloc(); };
+        doubles_->windowPositioner.onKeepOnTop = [] { throw std::bad_alloc(); };
         frmSplash splash;
         try {
             splash.SetTopMostWindow(1, false);

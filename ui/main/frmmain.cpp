@@ -211,5 +211,5 @@ void frmMain::setPanelVisible(scoring::Panel panel, bool visible)
 
 void frmMain::showMessage(std::string_view prompt)
 {
-    platform::messageBox().show(prompt);
+    platform::showMessage(this, QString::fromUtf8(prompt));
 }

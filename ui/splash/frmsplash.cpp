@@ -68,7 +68,7 @@ frmSplash::frmSplash()
 void frmSplash::Form_Load()
 {
     show();
-    SetTopMostWindow(platform::windowHandle(*this), true);
+    SetTopMostWindow(winId(), true);
 
     auto* main = new frmMain;
     main->show();
@@ -82,16 +82,11 @@ void frmSplash::Timer1_Timer()
     close();
 }
 
-std::int32_t frmSplash::SetTopMostWindow(const std::int32_t& hwnd, const bool& Topmost)
+std::int32_t frmSplash::SetTopMostWindow(const WId& hwnd, const bool& Topmost)
 {
-    constexpr unsigned kKeepPlaceAndSize = platform::kNoMove | platform::kNoSize;
     try {
-        if (Topmost)
-            return platform::windowPositioner().setWindowPos(hwnd, platform::kTopMost, 0, 0, 0, 0,
-                                                             kKeepPlaceAndSize);
-        platform::windowPositioner().setWindowPos(hwnd, platform::kNotTopMost, 0, 0, 0, 0,
-                                                  kKeepPlaceAndSize);
-        return 0;
+        const bool asked = platform::keepOnTop(hwnd, Topmost);
+        return Topmost && asked ? 1 : 0;
     } catch (...) {
         const platform::Error trapped = platform::currentError();
         throw platform::Error(trapped.number(), trapped.source() + "+modAPIStuff/SetTopMostWindow",
