@@ -14,6 +14,16 @@
 
 namespace {
 
+// Stands in for the main window that the program's start names: a window of its own, destroyed
+// when closed.
+QWidget* loadStandInMainWindow()
+{
+    auto* window = new QWidget;
+    window->setObjectName(QStringLiteral("frmMain"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
 QWidget* mainWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -45,7 +55,7 @@ private slots:
 
     void defaultState()
     {
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         QCOMPARE(splash.objectName(), "frmSplash");
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash.windowType(), Qt::Tool); // kept out of the taskbar
@@ -94,7 +104,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(double, points);
         QFETCH(Qt::Alignment, alignment);
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         auto* label = splash.findChild<QLabel*>(name);
         QCOMPARE(label->parentWidget()->objectName(), "fraMainFrame");
         QCOMPARE(label->pos(), place);
@@ -109,7 +119,7 @@ private slots:
 
     void geometry()
     {
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("fraMainFrame"))->geometry(), QRect(8, 8, 508, 241));
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("picLogo"))->geometry(), QRect(63, 56, 164, 164));
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("Label3"))->size(), QSize(245, 30));
@@ -125,7 +135,7 @@ private slots:
 
     void formLoadBringsUpTheMainWindowBeneath()
     {
-        auto* splash = new frmSplash;
+        auto* splash = new frmSplash(loadStandInMainWindow);
         QPointer<frmSplash> alive(splash);
         bool mainExistedWhenMadeTopMost = true;
         doubles_->windowPositioner.onKeepOnTop = [&] {
@@ -142,6 +152,7 @@ private slots:
         QVERIFY(!mainExistedWhenMadeTopMost);
         QWidget* main = mainWindow();
         QVERIFY(main && main->isVisible());
+        QVERIFY(!main->parentWidget());
         auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
@@ -155,7 +166,7 @@ private slots:
     void startsEvenWhenTopMostFails()
     {
         doubles_->windowPositioner.result = false;
-        auto* splash = new frmSplash;
+        auto* splash = new frmSplash(loadStandInMainWindow);
         splash->Form_Load();
         QVERIFY(splash->isVisible());
         QVERIFY(mainWindow());
@@ -180,7 +191,7 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(int, result);
         doubles_->windowPositioner.result = asked;
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         const WId handle = std::numeric_limits<WId>::max() - 4711;
 
         QCOMPARE(splash.SetTopMostWindow(handle, topMost), result);
@@ -214,7 +225,7 @@ private slots:
         doubles_->windowPositioner.onKeepOnTop = [&] {
             throw platform::Error(number, source.toStdString(), description.toStdString());
         };
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         try {
             splash.SetTopMostWindow(1, true);
             QFAIL("no error raised");
@@ -228,7 +239,7 @@ private slots:
     void setTopMostWindowTrapsEveryKindOfError()
     {
         doubles_->windowPositioner.onKeepOnTop = [] { throw std::bad_alloc(); };
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         try {
             splash.SetTopMostWindow(1, false);
             QFAIL("no error raised");

@@ -4,12 +4,13 @@
 #include "platform/windowpos.h"
 #include "ui/common/design.h"
 #include "ui/common/maker.h"
-#include "ui/main/frmmain.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -45,8 +46,9 @@ const Design kDesign[] = {
 
 } // namespace
 
-frmSplash::frmSplash()
+frmSplash::frmSplash(std::function<QWidget*()> loadMainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) // no title bar, no taskbar entry
+    , loadMainWindow_(std::move(loadMainWindow))
 {
     ui::setUpWindow(*this, {"frmSplash", "", 7890, 3915, ui::kWhite});
     setAttribute(Qt::WA_DeleteOnClose);
@@ -70,7 +72,7 @@ void frmSplash::Form_Load()
     show();
     SetTopMostWindow(winId(), true);
 
-    auto* main = new frmMain;
+    QWidget* main = loadMainWindow_();
     main->show();
 
     Timer1->start();
