@@ -21,13 +21,10 @@ public:
     }
 };
 
+DesktopMessageBox desktopMessageBox;
+
 } // namespace
 
-template <>
-MessageBox& Seam<MessageBox>::desktop()
-{
-    static DesktopMessageBox box;
-    return box;
-}
+template <> MessageBox* const Seam<MessageBox>::desktop_ = &desktopMessageBox;
 
 } // namespace platform

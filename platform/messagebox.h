@@ -18,7 +18,7 @@ public:
 };
 
 template <>
-MessageBox& Seam<MessageBox>::desktop();
+MessageBox* const Seam<MessageBox>::desktop_;
 
 inline void showMessage(QWidget* owner, const QString& prompt)
 {

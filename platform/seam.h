@@ -1,5 +1,5 @@
 // How each desktop service of the platform layer can be replaced. The service is an interface;
-// its source file defines the desktop's implementation as Seam<Service>::desktop(), and callers
+// its source file points Seam<Service>::desktop_ at the desktop's implementation, and callers
 // reach whichever is in place through Seam<Service>::current(). A test puts its own stand-in in
 // place for as long as a Replacement lives; replacements nest, each giving back the one before.
 #pragma once
@@ -11,9 +11,9 @@ namespace platform {
 template <class Service>
 class Seam {
 public:
-    static Service& current() { return replaced_ ? *replaced_ : desktop(); }
+    static Service& current() { return replaced_ ? *replaced_ : *desktop_; }
 
-    static Service& desktop();
+    static Service& desktop() { return *desktop_; }
 
     class Replacement {
     public:
@@ -27,6 +27,7 @@ public:
     };
 
 private:
+    static Service* const desktop_;
     inline static Service* replaced_ = nullptr;
 };
 

@@ -15,13 +15,10 @@ public:
     }
 };
 
+DesktopShell desktopShell;
+
 } // namespace
 
-template <>
-Shell& Seam<Shell>::desktop()
-{
-    static DesktopShell shell;
-    return shell;
-}
+template <> Shell* const Seam<Shell>::desktop_ = &desktopShell;
 
 } // namespace platform

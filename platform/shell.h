@@ -16,7 +16,7 @@ public:
 };
 
 template <>
-Shell& Seam<Shell>::desktop();
+Shell* const Seam<Shell>::desktop_;
 
 inline void openAddress(const QString& address)
 {

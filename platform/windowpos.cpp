@@ -92,13 +92,10 @@ private:
     QPointer<TopMostKeeper> keeper_; // lives as long as the application
 };
 
+DesktopWindowPositioner desktopPositioner;
+
 } // namespace
 
-template <>
-WindowPositioner& Seam<WindowPositioner>::desktop()
-{
-    static DesktopWindowPositioner positioner;
-    return positioner;
-}
+template <> WindowPositioner* const Seam<WindowPositioner>::desktop_ = &desktopPositioner;
 
 } // namespace platform

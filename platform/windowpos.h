@@ -16,7 +16,7 @@ public:
 };
 
 template <>
-WindowPositioner& Seam<WindowPositioner>::desktop();
+WindowPositioner* const Seam<WindowPositioner>::desktop_;
 
 inline bool keepOnTop(WId window, bool onTop)
 {

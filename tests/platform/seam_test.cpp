@@ -6,18 +6,14 @@
 
 namespace {
 
-struct Service {
-    int id;
-};
+struct Service {};
+
+Service desktopService;
 
 } // namespace
 
 template <>
-Service& platform::Seam<Service>::desktop()
-{
-    static Service desktop{0};
-    return desktop;
-}
+Service* const platform::Seam<Service>::desktop_ = &desktopService;
 
 namespace {
 
@@ -26,8 +22,8 @@ using ServiceSeam = platform::Seam<Service>;
 TEST(Seam, ReplacementsNestAndGiveBack)
 {
     EXPECT_EQ(&ServiceSeam::current(), &ServiceSeam::desktop());
-    Service outer{1};
-    Service inner{2};
+    Service outer;
+    Service inner;
     {
         ServiceSeam::Replacement outerInPlace(outer);
         EXPECT_EQ(&ServiceSeam::current(), &outer);
