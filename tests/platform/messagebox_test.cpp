@@ -47,7 +47,7 @@ private slots:
         const QString styleBefore = QApplication::style()->name();
         if (iconsOnButtons)
             QApplication::setStyle(new IconsOnButtonsStyle);
-        const auto restoreStyle = qScopeGuard([&styleBefore] { QApplication::setStyle(styleBefore); });
+        const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
         std::unique_ptr<QWidget> owner(withOwner ? new QWidget : nullptr);
         bool seen = false;
         whenModalOpens([&](QWidget* modal) {
