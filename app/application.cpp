@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "platform/messagebox.h"
+#include "ui/main/frmmain.h"
 #include "ui/splash/frmsplash.h"
 
 #include <QPointer>
@@ -21,7 +22,7 @@ int Application::start()
     failed_ = false;
     int status = kErrorExitStatus;
     try {
-        auto* splash = new frmSplash;
+        auto* splash = new frmSplash([] { return new frmMain; });
         splash->Form_Load();
         splash->show();
         // An error reported while starting up ends the program before its event loop begins.
@@ -57,8 +58,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 void Application::report(const platform::Error& error)
 {
-    platform::messageBox().show("Run-time error '" + std::to_string(error.number()) + "':\n\n"
-                                + error.description());
+    platform::showMessage(activeWindow(),
+                          QStringLiteral("Run-time error '%1':\n\n%2")
+                              .arg(QString::number(error.number()),
+                                   QString::fromStdString(error.description())));
     failed_ = true;
     exit(kErrorExitStatus);
 }

@@ -1,5 +1,5 @@
-// The program's start and end. start() loads the splash window, whose Form_Load brings up
-// everything else, and runs the event loop until the last window is unloaded. An error that no
+// The program's start and end. start() loads the splash window, telling it to bring up the main
+// window, and runs the event loop until the last window is unloaded. An error that no
 // handler traps, whether raised during start-up or by any event handler or timer tick, reaches
 // report(): it is shown in the message box with its number and description, and the program
 // then ends with a non-zero exit status.

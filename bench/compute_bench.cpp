@@ -26,7 +26,7 @@ namespace {
 
 class SilentMessageBox final : public platform::MessageBox {
 public:
-    void show(std::string_view) override {}
+    void showMessage(QWidget*, const QString&) override {}
 };
 
 // Total 42: under the cut-off, so the warning colour is set too.
@@ -36,7 +36,7 @@ constexpr std::array<const char*, scoring::kItemCount> kRatings{
 void BM_ComputePress(benchmark::State& state)
 {
     SilentMessageBox silent;
-    platform::setMessageBox(&silent);
+    const platform::Seam<platform::MessageBox>::Replacement silentInPlace(silent);
 
     frmMain window;
     window.show();
@@ -66,7 +66,6 @@ void BM_ComputePress(benchmark::State& state)
     // A refused rating would have timed a message instead of the scoring.
     if (total->text() != QStringLiteral("42"))
         state.SkipWithError("Compute did not write the expected total");
-    platform::setMessageBox(nullptr);
 }
 BENCHMARK(BM_ComputePress)
     ->UseManualTime()

@@ -1,37 +1,30 @@
 #include "messagebox.h"
 
-#include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 namespace {
 
 class DesktopMessageBox final : public MessageBox {
 public:
-    void show(std::string_view prompt) override
+    void showMessage(QWidget* owner, const QString& prompt) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmark"),
-                        QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size())),
-                        QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmark"), prompt, QMessageBox::Ok,
+                        owner);
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
+        // Styles that put icons on dialog buttons would give OK a check mark; the box is plain.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
 };
 
-MessageBox* replacement = nullptr;
+DesktopMessageBox desktopMessageBox;
 
 } // namespace
 
-MessageBox& messageBox()
-{
-    static DesktopMessageBox desktop;
-    return replacement ? *replacement : desktop;
-}
-
-void setMessageBox(MessageBox* box)
-{
-    replacement = box;
-}
+template <> MessageBox* const Seam<MessageBox>::desktop_ = &desktopMessageBox;
 
 } // namespace platform

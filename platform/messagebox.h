@@ -1,20 +1,28 @@
-// The program's message box: modal, captioned "Quillmark", showing a prompt with one OK button.
-// show() returns once the user has closed it.
+// The program's message box: modal, captioned "Quillmark", showing a prompt as plain text with
+// one plain OK button. showMessage() returns once the user has closed it.
 #pragma once
 
-#include <string_view>
+#include "platform/seam.h"
+
+#include <QString>
+
+class QWidget;
 
 namespace platform {
 
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual void show(std::string_view prompt) = 0;
+    // `owner` is the window the box stands over, or nullptr.
+    virtual void showMessage(QWidget* owner, const QString& prompt) = 0;
 };
 
-// The desktop's message box, or the one a test has put in its place.
-MessageBox& messageBox();
-// Puts `box` in the desktop's place; nullptr puts the desktop's back.
-void setMessageBox(MessageBox* box);
+template <>
+MessageBox* const Seam<MessageBox>::desktop_;
+
+inline void showMessage(QWidget* owner, const QString& prompt)
+{
+    Seam<MessageBox>::current().showMessage(owner, prompt);
+}
 
 } // namespace platform

@@ -70,50 +70,32 @@ private:
 
 class DesktopWindowPositioner final : public WindowPositioner {
 public:
-    std::int32_t setWindowPos(WindowHandle handle, WindowHandle insertAfter, int, int, int, int,
-                              unsigned flags) override
+    bool keepOnTop(WId id, bool onTop) override
     {
-        QWidget* window = QWidget::find(static_cast<WId>(static_cast<std::uint32_t>(handle)));
-        if (!window || !window->isWindow() || (flags & (kNoMove | kNoSize)) != (kNoMove | kNoSize))
-            return 0;
-        if (insertAfter != kTopMost && insertAfter != kNotTopMost)
-            return 0;
+        QWidget* window = QWidget::find(id);
+        if (!window || !window->isWindow())
+            return false;
 
-        const bool topMost = insertAfter == kTopMost;
         // The native window is told directly, since changing a shown widget's flags would hide
         // it; the widget's own flags are brought in line without telling the window system twice.
         if (QWindow* native = window->windowHandle())
-            native->setFlag(Qt::WindowStaysOnTopHint, topMost);
-        window->overrideWindowFlags(topMost ? window->windowFlags() | Qt::WindowStaysOnTopHint
-                                            : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
+            native->setFlag(Qt::WindowStaysOnTopHint, onTop);
+        window->overrideWindowFlags(onTop ? window->windowFlags() | Qt::WindowStaysOnTopHint
+                                          : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
         if (!keeper_)
             keeper_ = new TopMostKeeper(qApp);
-        topMost ? keeper_->add(window) : keeper_->remove(window);
-        return 1;
+        onTop ? keeper_->add(window) : keeper_->remove(window);
+        return true;
     }
 
 private:
     QPointer<TopMostKeeper> keeper_; // lives as long as the application
 };
 
-WindowPositioner* replacement_ = nullptr;
+DesktopWindowPositioner desktopPositioner;
 
 } // namespace
 
-WindowPositioner& windowPositioner()
-{
-    static DesktopWindowPositioner desktop;
-    return replacement_ ? *replacement_ : desktop;
-}
-
-void setWindowPositioner(WindowPositioner* replacement)
-{
-    replacement_ = replacement;
-}
-
-WindowHandle windowHandle(QWidget& window)
-{
-    return static_cast<WindowHandle>(static_cast<std::uint32_t>(window.winId()));
-}
+template <> WindowPositioner* const Seam<WindowPositioner>::desktop_ = &desktopPositioner;
 
 } // namespace platform

@@ -36,6 +36,33 @@ private slots:
         QVERIFY(openWindows().isEmpty());
     }
 
+    // The splash window comes up top-most with the main window beneath it; closing both ends
+    // the program normally.
+    void startBringsUpTheMainWindowBeneathTheSplash()
+    {
+        QStringList shown;
+        WId splashId = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : openWindows()) {
+                if (window->isVisible())
+                    shown << window->objectName();
+                if (window->objectName() == "frmSplash")
+                    splashId = window->winId();
+            }
+            for (QWidget* window : openWindows())
+                window->close();
+        });
+
+        QCOMPARE(static_cast<Application*>(qApp)->start(), 0);
+
+        shown.sort();
+        QCOMPARE(shown, QStringList({"frmMain", "frmSplash"}));
+        QCOMPARE(doubles_->windowPositioner.requests.size(), 1u);
+        QCOMPARE(doubles_->windowPositioner.requests.front().window, splashId);
+        QVERIFY(doubles_->windowPositioner.requests.front().onTop);
+        QVERIFY(doubles_->messageBox.prompts.empty());
+    }
+
     void errorInATimerTick()
     {
         QTimer::singleShot(0, [] { throw platform::Error(5, "", "Invalid procedure call or argument"); });
@@ -60,7 +87,7 @@ private slots:
 
     void errorDuringStartUp()
     {
-        doubles_->windowPositioner.onCall = [] {
+        doubles_->windowPositioner.onKeepOnTop = [] {
             throw platform::Error(453, "", "Can't find DLL entry point SetWindowPos in user32");
         };
 
@@ -75,7 +102,7 @@ private slots:
     void errorFromAnEventHandlerDuringStartUp()
     {
         FailingHandler handler;
-        doubles_->windowPositioner.onCall = [&handler] {
+        doubles_->windowPositioner.onKeepOnTop = [&handler] {
             QEvent event(QEvent::User);
             QCoreApplication::sendEvent(&handler, &event);
         };

@@ -1,5 +1,5 @@
-// The desktop's stand-in for SetWindowPos: into and out of the top-most band, for a real
-// window, without moving or sizing it.
+// The desktop's way of keeping a window on top: into and out of the top-most band, for a real
+// window found by its id, without moving or sizing it.
 #include "platform/windowpos.h"
 #include "support/qtsupport.h"
 
@@ -17,41 +17,41 @@ private slots:
         QWidget window;
         window.setGeometry(40, 50, 300, 200);
         window.show();
-        const platform::WindowHandle handle = platform::windowHandle(window);
-        auto& positioner = platform::windowPositioner();
+        auto& positioner = platform::Seam<platform::WindowPositioner>::desktop();
 
-        QVERIFY(positioner.setWindowPos(handle, platform::kTopMost, 0, 0, 0, 0, 3) != 0);
+        QVERIFY(positioner.keepOnTop(window.winId(), true));
         QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         QVERIFY(window.isVisible());
         QCOMPARE(window.geometry(), QRect(40, 50, 300, 200));
 
-        QVERIFY(positioner.setWindowPos(handle, platform::kNotTopMost, 0, 0, 0, 0, 3) != 0);
+        QVERIFY(positioner.keepOnTop(window.winId(), false));
         QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(!(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.geometry(), QRect(40, 50, 300, 200));
     }
 
     void failsWithoutEffect_data()
     {
-        QTest::addColumn<bool>("knownWindow");
-        QTest::addColumn<int>("insertAfter");
-        QTest::addColumn<unsigned>("flags");
-        QTest::newRow("no such window") << false << -1 << 3u;
-        QTest::newRow("would move it") << true << -1 << 1u;
-        QTest::newRow("would size it") << true << -1 << 2u;
-        QTest::newRow("another band") << true << 0 << 3u;
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<bool>("topLevel");
+        QTest::newRow("no such window") << false << true;
+        QTest::newRow("a control, not a window") << true << false;
     }
 
     void failsWithoutEffect()
     {
-        QFETCH(bool, knownWindow);
-        QFETCH(int, insertAfter);
-        QFETCH(unsigned, flags);
+        QFETCH(bool, known);
+        QFETCH(bool, topLevel);
         QWidget window;
+        auto* control = new QWidget(&window);
         window.show();
-        const platform::WindowHandle handle = knownWindow ? platform::windowHandle(window) : 0x7fff0001;
+        QWidget& target = topLevel ? window : *control;
+        const WId id = known ? target.winId() : window.winId() + 0x10000;
 
-        QCOMPARE(platform::windowPositioner().setWindowPos(handle, insertAfter, 0, 0, 0, 0, flags), 0);
+        QVERIFY(!platform::Seam<platform::WindowPositioner>::desktop().keepOnTop(id, true));
+        QVERIFY(!(target.windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
     }
 };

@@ -1,11 +1,15 @@
-// Test doubles for the desktop services of the platform layer. Each records what the program
-// asked of it, so no test blocks in a modal box, starts a browser or restacks real windows.
-// PlatformDoubles puts all three in place for its lifetime and the desktop's back afterwards.
+// Test doubles for the desktop services of the platform layer, all of one shape: each keeps what
+// the program asked of it, in order, and runs its on... hook, if set, while handling a request
+// (the hook may throw, as a failing desktop call would). So no test blocks in a modal box,
+// starts a browser or restacks real windows. PlatformDoubles puts all three in place for its
+// lifetime and gives back whatever was in place before.
 #pragma once
 
 #include "platform/messagebox.h"
 #include "platform/shell.h"
 #include "platform/windowpos.h"
+
+#include <QString>
 
 #include <functional>
 #include <string>
@@ -13,81 +17,59 @@
 
 class RecordingMessageBox final : public platform::MessageBox {
 public:
-    void show(std::string_view prompt) override
+    void showMessage(QWidget* owner, const QString& prompt) override
     {
-        prompts.emplace_back(prompt);
+        owners.push_back(owner);
+        prompts.push_back(prompt.toStdString());
         if (onShow)
             onShow();
     }
 
+    std::vector<QWidget*> owners;
     std::vector<std::string> prompts;
     std::function<void()> onShow; // runs while the "box" is open
 };
 
 class RecordingShell final : public platform::Shell {
 public:
-    struct Call {
-        std::int32_t owner;
-        std::string operation;
-        std::string file;
-        std::string parameters;
-        std::string directory;
-        int showCommand;
-    };
-
-    std::intptr_t execute(std::int32_t owner, std::string_view operation, std::string_view file,
-                          std::string_view parameters, std::string_view directory,
-                          int showCommand) override
+    void openAddress(const QString& address) override
     {
-        calls.push_back({owner, std::string(operation), std::string(file), std::string(parameters),
-                         std::string(directory), showCommand});
-        return result;
+        addresses.push_back(address);
+        if (onOpen)
+            onOpen();
     }
 
-    std::vector<Call> calls;
-    std::intptr_t result = 42;
+    std::vector<QString> addresses;
+    std::function<void()> onOpen;
 };
 
 class RecordingWindowPositioner final : public platform::WindowPositioner {
 public:
-    struct Call {
-        platform::WindowHandle window;
-        platform::WindowHandle insertAfter;
-        int x, y, width, height;
-        unsigned flags;
+    struct Request {
+        WId window;
+        bool onTop;
     };
 
-    std::int32_t setWindowPos(platform::WindowHandle window, platform::WindowHandle insertAfter,
-                              int x, int y, int width, int height, unsigned flags) override
+    bool keepOnTop(WId window, bool onTop) override
     {
-        calls.push_back({window, insertAfter, x, y, width, height, flags});
-        if (onCall)
-            onCall();
+        requests.push_back({window, onTop});
+        if (onKeepOnTop)
+            onKeepOnTop();
         return result;
     }
 
-    std::vector<Call> calls;
-    std::int32_t result = 1;
-    std::function<void()> onCall; // may throw, as a failing library call would
+    std::vector<Request> requests;
+    std::function<void()> onKeepOnTop;
+    bool result = true;
 };
 
 struct PlatformDoubles {
-    PlatformDoubles()
-    {
-        platform::setMessageBox(&messageBox);
-        platform::setShell(&shell);
-        platform::setWindowPositioner(&windowPositioner);
-    }
-    ~PlatformDoubles()
-    {
-        platform::setMessageBox(nullptr);
-        platform::setShell(nullptr);
-        platform::setWindowPositioner(nullptr);
-    }
-    PlatformDoubles(const PlatformDoubles&) = delete;
-    PlatformDoubles& operator=(const PlatformDoubles&) = delete;
-
     RecordingMessageBox messageBox;
     RecordingShell shell;
     RecordingWindowPositioner windowPositioner;
+
+private:
+    platform::Seam<platform::MessageBox>::Replacement messageBoxInPlace_{messageBox};
+    platform::Seam<platform::Shell>::Replacement shellInPlace_{shell};
+    platform::Seam<platform::WindowPositioner>::Replacement positionerInPlace_{windowPositioner};
 };

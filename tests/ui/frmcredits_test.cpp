@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -229,7 +230,7 @@ private slots:
         QTest::keyClick(credits_->windowHandle(), Qt::Key_Escape);
         QTest::keyClick(credits_->windowHandle(), Qt::Key_Return);
         QVERIFY(credits_->isVisible());
-        QVERIFY(doubles_->shell.calls.empty());
+        QVERIFY(doubles_->shell.addresses.empty());
 
         QVERIFY(credits_->close());
         QVERIFY(!credits_->isVisible());
@@ -258,16 +259,7 @@ private slots:
         QTest::mouseClick(control(name), Qt::LeftButton);
         QTest::mouseClick(control(name), Qt::LeftButton);
 
-        const auto& calls = doubles_->shell.calls;
-        QCOMPARE(calls.size(), 2u);
-        for (const RecordingShell::Call& call : calls) {
-            QCOMPARE(call.owner, 0);
-            QCOMPARE(call.operation, "open");
-            QCOMPARE(QString::fromStdString(call.file), address);
-            QCOMPARE(call.parameters, "");
-            QCOMPARE(call.directory, "");
-            QCOMPARE(call.showCommand, 1);
-        }
+        QCOMPARE(doubles_->shell.addresses, (std::vector<QString>{address, address}));
         QVERIFY(credits_->isVisible());
     }
 
@@ -322,7 +314,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QUrl, url);
-        platform::setShell(nullptr);
+        using ShellSeam = platform::Seam<platform::Shell>;
+        ShellSeam::Replacement desktopShell(ShellSeam::desktop());
         UrlCatcher browser;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "catchUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "catchUrl");

@@ -8,10 +8,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 #include <new>
 
 namespace {
+
+// Stands in for the main window that the program's start names: a window of its own, destroyed
+// when closed.
+QWidget* loadStandInMainWindow()
+{
+    auto* window = new QWidget;
+    window->setObjectName(QStringLiteral("frmMain"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
 
 QWidget* mainWindow()
 {
@@ -44,7 +55,7 @@ private slots:
 
     void defaultState()
     {
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         QCOMPARE(splash.objectName(), "frmSplash");
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash.windowType(), Qt::Tool); // kept out of the taskbar
@@ -93,7 +104,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(double, points);
         QFETCH(Qt::Alignment, alignment);
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         auto* label = splash.findChild<QLabel*>(name);
         QCOMPARE(label->parentWidget()->objectName(), "fraMainFrame");
         QCOMPARE(label->pos(), place);
@@ -108,7 +119,7 @@ private slots:
 
     void geometry()
     {
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("fraMainFrame"))->geometry(), QRect(8, 8, 508, 241));
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("picLogo"))->geometry(), QRect(63, 56, 164, 164));
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("Label3"))->size(), QSize(245, 30));
@@ -124,23 +135,24 @@ private slots:
 
     void formLoadBringsUpTheMainWindowBeneath()
     {
-        auto* splash = new frmSplash;
+        auto* splash = new frmSplash(loadStandInMainWindow);
         QPointer<frmSplash> alive(splash);
         bool mainExistedWhenMadeTopMost = true;
-        doubles_->windowPositioner.onCall = [&] { mainExistedWhenMadeTopMost = mainWindow() != nullptr; };
+        doubles_->windowPositioner.onKeepOnTop = [&] {
+            mainExistedWhenMadeTopMost = mainWindow() != nullptr;
+        };
 
         splash->Form_Load();
 
         QVERIFY(splash->isVisible());
-        QCOMPARE(doubles_->windowPositioner.calls.size(), 1u);
-        const auto& call = doubles_->windowPositioner.calls.front();
-        QCOMPARE(call.window, platform::windowHandle(*splash));
-        QCOMPARE(call.insertAfter, -1);
-        QCOMPARE(call.x + call.y + call.width + call.height, 0);
-        QCOMPARE(call.flags, 3u);
+        QCOMPARE(doubles_->windowPositioner.requests.size(), 1u);
+        const auto& request = doubles_->windowPositioner.requests.front();
+        QCOMPARE(request.window, splash->winId());
+        QVERIFY(request.onTop);
         QVERIFY(!mainExistedWhenMadeTopMost);
         QWidget* main = mainWindow();
         QVERIFY(main && main->isVisible());
+        QVERIFY(!main->parentWidget());
         auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
@@ -153,8 +165,8 @@ private slots:
 
     void startsEvenWhenTopMostFails()
     {
-        doubles_->windowPositioner.result = 0;
-        auto* splash = new frmSplash;
+        doubles_->windowPositioner.result = false;
+        auto* splash = new frmSplash(loadStandInMainWindow);
         splash->Form_Load();
         QVERIFY(splash->isVisible());
         QVERIFY(mainWindow());
@@ -162,37 +174,35 @@ private slots:
         QVERIFY(doubles_->messageBox.prompts.empty());
     }
 
+    // The window id reaches the platform whole, even where ids do not fit in 32 bits.
     void setTopMostWindow_data()
     {
         QTest::addColumn<bool>("topMost");
-        QTest::addColumn<int>("callResult");
-        QTest::addColumn<int>("insertAfter");
+        QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("result");
-        QTest::newRow("top-most, success") << true << 1 << -1 << 1;
-        QTest::newRow("top-most, failure") << true << 0 << -1 << 0;
-        QTest::newRow("not top-most gives 0") << false << 1 << -2 << 0;
+        QTest::newRow("top-most, success") << true << true << 1;
+        QTest::newRow("top-most, failure") << true << false << 0;
+        QTest::newRow("not top-most gives 0") << false << true << 0;
     }
 
     void setTopMostWindow()
     {
         QFETCH(bool, topMost);
-        QFETCH(int, callResult);
-        QFETCH(int, insertAfter);
+        QFETCH(bool, asked);
         QFETCH(int, result);
-        doubles_->windowPositioner.result = callResult;
-        frmSplash splash;
-        const std::int32_t handle = 4711;
+        doubles_->windowPositioner.result = asked;
+        frmSplash splash(loadStandInMainWindow);
+        const WId handle = std::numeric_limits<WId>::max() - 4711;
 
         QCOMPARE(splash.SetTopMostWindow(handle, topMost), result);
 
-        QCOMPARE(doubles_->windowPositioner.calls.size(), 1u);
-        const auto& call = doubles_->windowPositioner.calls.front();
-        QCOMPARE(call.window, handle);
-        QCOMPARE(call.insertAfter, insertAfter);
-        QCOMPARE(call.flags, 3u);
+        QCOMPARE(doubles_->windowPositioner.requests.size(), 1u);
+        const auto& request = doubles_->windowPositioner.requests.front();
+        QCOMPARE(request.window, handle);
+        QCOMPARE(request.onTop, topMost);
     }
 
-    // An error of SetWindowPos comes back with the same number and description and the
+    // An error of the platform call comes back with the same number and description and the
     // procedure's name behind its source.
     void setTopMostWindowRaisesErrorsAgain_data()
     {
@@ -212,10 +222,10 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, description);
         QFETCH(QString, raisedSource);
-        doubles_->windowPositioner.onCall = [&] {
+        doubles_->windowPositioner.onKeepOnTop = [&] {
             throw platform::Error(number, source.toStdString(), description.toStdString());
         };
-        frmSplash splash;
+        frmSplash splash(loadStandInMainWindow);
         try {
             splash.SetTopMostWindow(1, true);
             QFAIL("no error raised");
@@ -228,8 +238,8 @@ private slots:
 
     void setTopMostWindowTrapsEveryKindOfError()
     {
-        doubles_->windowPositioner.onCall = [] { throw std::bad_alloc(); };
-        frmSplash splash;
+        doubles_->windowPositioner.onKeepOnTop = [] { throw std::bad_alloc(); };
+        frmSplash splash(loadStandInMainWindow);
         try {
             splash.SetTopMostWindow(1, false);
             QFAIL("no error raised");

@@ -108,7 +108,7 @@ const Design kDesign[] = {
 
 void openWebAddress(std::string_view address)
 {
-    platform::shell().execute(0, "open", address, "", "", platform::kShowNormal);
+    platform::openAddress(QString::fromUtf8(address));
 }
 
 } // namespace

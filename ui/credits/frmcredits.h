@@ -1,7 +1,7 @@
 // The credits window, opened modally from the main window and thrown away when closed. Its
 // controls are built from the design table in frmcredits.cpp; the six link buttons hand their
-// web addresses to the desktop through platform::shell(), and the window stays open. Only the
-// close box closes it: Escape is swallowed and no button is a default or cancel button.
+// web addresses to the desktop through platform::openAddress(), and the window stays open. Only
+// the close box closes it: Escape is swallowed and no button is a default or cancel button.
 #pragma once
 
 #include <QDialog>

@@ -138,7 +138,9 @@ std::optional<AcceptedCompute> compute(std::span<QWidget* const> controls)
         entries[i] = reading.texts[i].toStdString();
 
     if (const auto refusal = scoring::firstRefusal(entries, reading.checkOrder)) {
-        platform::messageBox().show(refusal->message());
+        // The message box is owned by the window the controls stand in.
+        QWidget* owner = controls.empty() ? nullptr : controls.front()->window();
+        platform::showMessage(owner, QString::fromUtf8(refusal->message()));
         return std::nullopt;
     }
 

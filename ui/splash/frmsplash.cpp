@@ -4,12 +4,13 @@
 #include "platform/windowpos.h"
 #include "ui/common/design.h"
 #include "ui/common/maker.h"
-#include "ui/main/frmmain.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -45,8 +46,9 @@ const Design kDesign[] = {
 
 } // namespace
 
-frmSplash::frmSplash()
+frmSplash::frmSplash(std::function<QWidget*()> loadMainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) // no title bar, no taskbar entry
+    , loadMainWindow_(std::move(loadMainWindow))
 {
     ui::setUpWindow(*this, {"frmSplash", "", 7890, 3915, ui::kWhite});
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,9 +70,9 @@ frmSplash::frmSplash()
 void frmSplash::Form_Load()
 {
     show();
-    SetTopMostWindow(platform::windowHandle(*this), true);
+    SetTopMostWindow(winId(), true);
 
-    auto* main = new frmMain;
+    QWidget* main = loadMainWindow_();
     main->show();
 
     Timer1->start();
@@ -82,16 +84,11 @@ void frmSplash::Timer1_Timer()
     close();
 }
 
-std::int32_t frmSplash::SetTopMostWindow(const std::int32_t& hwnd, const bool& Topmost)
+std::int32_t frmSplash::SetTopMostWindow(const WId& hwnd, const bool& Topmost)
 {
-    constexpr unsigned kKeepPlaceAndSize = platform::kNoMove | platform::kNoSize;
     try {
-        if (Topmost)
-            return platform::windowPositioner().setWindowPos(hwnd, platform::kTopMost, 0, 0, 0, 0,
-                                                             kKeepPlaceAndSize);
-        platform::windowPositioner().setWindowPos(hwnd, platform::kNotTopMost, 0, 0, 0, 0,
-                                                  kKeepPlaceAndSize);
-        return 0;
+        const bool asked = platform::keepOnTop(hwnd, Topmost);
+        return Topmost && asked ? 1 : 0;
     } catch (...) {
         const platform::Error trapped = platform::currentError();
         throw platform::Error(trapped.number(), trapped.source() + "+modAPIStuff/SetTopMostWindow",

@@ -1,28 +1,32 @@
 // The splash window, where the program starts. Loading it runs Form_Load, which shows it, makes
 // it top-most, brings up the main window beneath it and starts Timer1; Timer1's first tick
-// unloads the splash window (and the timer with it). SetTopMostWindow asks the platform layer's
-// stand-in for SetWindowPos to move a window into or out of the top-most band.
+// unloads the splash window (and the timer with it). The program's start says which window is
+// the main window, by the function that loads it. SetTopMostWindow asks the platform layer to
+// move a window into or out of the top-most band.
 #pragma once
 
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QTimer;
 
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
-    frmSplash();
+    // `loadMainWindow` creates the main window, not yet shown and owned by no one.
+    explicit frmSplash(std::function<QWidget*()> loadMainWindow);
 
-    // Returns SetWindowPos's result when asked for top-most, otherwise 0. Any error of its
-    // steps comes back with "+modAPIStuff/SetTopMostWindow" after its source.
-    std::int32_t SetTopMostWindow(const std::int32_t& hwnd, const bool& Topmost);
+    // Returns 1 when asked for top-most and the window system was asked, otherwise 0. Any error
+    // of its steps comes back with "+modAPIStuff/SetTopMostWindow" after its source.
+    std::int32_t SetTopMostWindow(const WId& hwnd, const bool& Topmost);
 
 public slots:
     void Form_Load();
     void Timer1_Timer();
 
 private:
+    std::function<QWidget*()> loadMainWindow_;
     QTimer* Timer1 = nullptr;
 };
