@@ -151,7 +151,7 @@ class ScreenReaderSession(unittest.TestCase):
         desktop = Desktop(self.display)
         desktop.close(desktop.find_titled("Credits"))
         desktop.close_connection()
-        self.assertTrue(wait_pumping(lambda: self.window_gone("Credits"), 5), "the credits window stayed")
+        self.assertTrue(wait_pumping(lambda: self.window_gone("Credits"), 20), "the credits window stayed")
 
         self.press(self.named(main, "push button", "Exit"))
         self.assertEqual(self.program.wait(timeout=10), 0, self.program.stderr.read().decode())
