@@ -5,5 +5,5 @@ int main(int argc, char** argv)
 {
     platform::preferXWindows();
     Application application(argc, argv);
-    return application.start();
+    return platform::leaveSession(application.start());
 }

@@ -14,4 +14,8 @@ void preferXWindows();
 // Whether the windows are native Wayland windows, which the compositor may resize at will.
 bool windowsMayBeResized();
 
+// Called with the exit status while the application object still exists; returns it, or ends
+// the process at once where closing the connection to the desktop could hang.
+int leaveSession(int exitStatus);
+
 } // namespace platform

@@ -39,7 +39,7 @@ class Weston:
         self.environment = dict(os.environ, DISPLAY=x_display)
         self.environment.pop("WAYLAND_DISPLAY", None)
         self.process = subprocess.Popen(
-            ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--debug",
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--debug", "--idle-time=0",
              "--socket=" + self.socket, "--width=%d" % width, "--height=%d" % height,
              "--log=" + self.log.name, "--no-config"],
             env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -4,6 +4,7 @@
 // stays whole and centred in the larger window, and back in place when the window is restored.
 #include "ui/main/frmmain.h"
 #include "ui/main/statusclock.h"
+#include "platform/session.h"
 #include "support/platformdoubles.h"
 #include "support/qtsupport.h"
 
@@ -67,5 +68,11 @@ private:
     }
 };
 
-QTEST_MAIN(FrmMainWaylandTest)
+// Ends the way the program does, past the Wayland connection's closing, which can hang.
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    FrmMainWaylandTest test;
+    return platform::leaveSession(QTest::qExec(&test, argc, argv));
+}
 #include "frmmain_wayland_test.moc"
