@@ -5,7 +5,7 @@ the splash window stands above the main window until its tick. Natively (chosen 
 when there is no X server), Qt draws title bars with a maximise button: a click on it must
 neither end the program nor lose an entry, and the close box ends the program normally.
 
-Usage: wayland_test.py PATH_TO_QUILLMARK PATH_TO_FRMMAIN_WAYLAND_TEST"""
+Usage: wayland_test.py PATH_TO_QUILLMARK PATH_TO_WINDOWS_WAYLAND_TEST"""
 
 import os
 import subprocess
@@ -30,21 +30,25 @@ MAXIMISE_BUTTON = (-40, 15)
 
 class WaylandSession(unittest.TestCase):
     def setUp(self):
-        self.server, name = start_xvfb("%dx%dx24" % SCREEN)
+        self.server, name = start_xvfb("%dx%dx24" % (SCREEN[0], SCREEN[1] + 32))
         self.desktop = Desktop(name)
         self.weston = Weston(name, *SCREEN)
         self.program = None
 
     def tearDown(self):
-        if self.program and self.program.poll() is None:
-            self.program.kill()
-            self.program.wait()
+        self.end_program()
         self.weston.stop()
         self.desktop.close_connection()
         self.server.terminate()
         self.server.wait()
 
+    def end_program(self):
+        if self.program and self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+
     def start(self, **environment):
+        self.end_program()  # left by a case that failed
         self.program = subprocess.Popen([PROGRAM], env=self.weston.client_environment(**environment),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
 
@@ -52,7 +56,7 @@ class WaylandSession(unittest.TestCase):
         return [view for view in self.weston.views() or [] if view.pid == self.program.pid]
 
     def click(self, view, corner_offset):
-        self.desktop.click(view.right + corner_offset[0], view.top + corner_offset[1])
+        self.weston.click(self.desktop, view.right + corner_offset[0], view.top + corner_offset[1])
 
     def ended_with(self):
         try:
@@ -87,6 +91,10 @@ class WaylandSession(unittest.TestCase):
                 self.assertTrue(wait_for(lambda: len(self.own_views()) == 2, 10),
                                 "the program did not show its two windows natively")
                 self.assertIn(SPLASH_SIZE, [view.size for view in self.own_views()])
+                # The compositor places each window where it likes, the splash window perhaps
+                # over the main window's buttons.
+                self.assertTrue(wait_for(lambda: len(self.own_views()) == 1, 4),
+                                "the splash window did not go")
 
                 self.click(main_view(), MAXIMISE_BUTTON)
                 maximised = (SCREEN[0], SCREEN[1] - PANEL_HEIGHT)
@@ -96,14 +104,11 @@ class WaylandSession(unittest.TestCase):
                     self.fail("the program ended with status %d: %s"
                               % (self.program.returncode, self.program.stderr.read()))
                 self.assertTrue(grown, "the main window was not maximised: %s" % self.own_views())
-
-                self.assertTrue(wait_for(lambda: len(self.own_views()) == 1, 4),
-                                "the splash window did not go")
                 self.click(main_view(), CLOSE_BOX)
                 status, errors = self.ended_with()
                 self.assertEqual(status, 0, errors)
 
-    def test_natively_the_entries_survive_a_maximise_while_the_window_repaints(self):
+    def test_natively_windows_and_entries_survive_a_maximise_while_repainting(self):
         test = subprocess.run([WINDOW_TEST], env=self.weston.client_environment(QT_QPA_PLATFORM="wayland"),
                               capture_output=True, text=True, timeout=120)
         self.assertEqual(test.returncode, 0, test.stdout + test.stderr)

@@ -1,7 +1,8 @@
 """A Wayland compositor of a test's own: Debian's weston, nested in the test's X server (which
 gives it a keyboard and a pointer), with XWayland for X programs. What it shows is read from its
 scene graph (weston-debug), top to bottom; what a user does is done on the X server below, where
-weston's output fills the screen from its top-left corner."""
+weston's output starts at the screen's top-left corner. The X screen is to be a strip taller
+than the output: weston follows the pointer reliably only once it has seen it come in."""
 
 import os
 import re
@@ -9,6 +10,8 @@ import subprocess
 import tempfile
 import time
 
+from Xlib import X
+from Xlib.ext import xtest
 from xsession import wait_for
 
 PANEL_HEIGHT = 32  # weston's desktop shell keeps its panel along the top
@@ -34,6 +37,7 @@ class View:
 
 class Weston:
     def __init__(self, x_display, width, height):
+        self.height = height
         self.socket = "quillmark-test-%d" % os.getpid()
         self.log = tempfile.NamedTemporaryFile(prefix="weston-", suffix=".log")
         self.environment = dict(os.environ, DISPLAY=x_display)
@@ -83,6 +87,17 @@ class Weston:
                 continue
             found.append(View(description, pid, *(int(match.group(i)) for i in range(4, 8))))
         return found
+
+    def click(self, desktop, x, y):
+        """A left click at (x, y) on the output, the pointer coming in from below it."""
+        for place in [(x, self.height + 8), (x, y)]:
+            xtest.fake_input(desktop.display, X.MotionNotify, x=place[0], y=place[1])
+            desktop.display.sync()
+            time.sleep(0.3)
+        for event in [X.ButtonPress, X.ButtonRelease]:
+            xtest.fake_input(desktop.display, event, 1)
+            desktop.display.sync()
+            time.sleep(0.1)
 
     def stop(self):
         self.process.terminate()
