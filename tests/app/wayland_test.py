@@ -22,7 +22,6 @@ PROGRAM = None
 WINDOW_TEST = None
 SCREEN = (1024, 768)
 SPLASH_SIZE = (526, 261)
-MAIN_SIZE = (625, 561)
 # Where Qt's own title bar on Wayland has its buttons, from the view's top-right corner.
 CLOSE_BOX = (-17, 15)
 MAXIMISE_BUTTON = (-40, 15)
