@@ -1,7 +1,9 @@
 #include "application.h"
+#include "platform/session.h"
 
 int main(int argc, char** argv)
 {
+    platform::preferXWindows();
     Application application(argc, argv);
-    return application.start();
+    return platform::leaveSession(application.start());
 }

@@ -11,11 +11,11 @@ from Xlib import X, display, protocol
 from Xlib.ext import xtest
 
 
-def start_xvfb():
+def start_xvfb(screen="1024x768x24"):
     """Starts Xvfb on the first free display; returns the server and the display's name."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:

@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "controls.h"
+#include "placement.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -184,7 +185,7 @@ void setUpWindow(QWidget& window, const WindowDesign& design)
     window.setWindowTitle(QString::fromUtf8(design.caption));
     window.setWindowIcon(programIcon());
     window.setFont(toQFont(kWindowFont));
-    window.setFixedSize(toPixels(design.width), toPixels(design.height));
+    holdSize(window, QSize(toPixels(design.width), toPixels(design.height)));
     QPalette scheme = window.palette();
     scheme.setColor(QPalette::Window, toQColor(design.background, scheme));
     window.setPalette(scheme);

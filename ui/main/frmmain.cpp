@@ -5,15 +5,14 @@
 #include "statusclock.h"
 #include "ui/credits/frmcredits.h"
 #include "ui/common/maker.h"
+#include "ui/common/placement.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
 
@@ -76,8 +75,7 @@ frmMain::frmMain(QWidget* parent)
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
 
     // Centred on the screen when first shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::placeOnScreen(*this);
     entryBoxes_[0]->setFocus();
 }
 

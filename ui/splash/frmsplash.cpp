@@ -4,10 +4,9 @@
 #include "platform/windowpos.h"
 #include "ui/common/design.h"
 #include "ui/common/maker.h"
+#include "ui/common/placement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -63,8 +62,7 @@ frmSplash::frmSplash(std::function<QWidget*()> loadMainWindow)
     Timer1->setInterval(2000);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::placeOnScreen(*this);
 }
 
 void frmSplash::Form_Load()
