@@ -4,6 +4,7 @@
 #include "statusclock.h"
 #include "platform/messagebox.h"
 #include "ui/credits/frmcredits.h"
+#include "ui/common/contrast.h"
 #include "ui/common/maker.h"
 
 #include <QComboBox>
@@ -200,7 +201,8 @@ void frmMain::setForeColor(scoring::ResultBox box, scoring::Colour colour)
 {
     QLineEdit* target = resultBox(box);
     QPalette scheme = target->palette();
-    scheme.setColor(QPalette::Text, ui::toQColor(colour, scheme));
+    scheme.setColor(QPalette::Text,
+                    ui::readableOn(ui::toQColor(colour, scheme), scheme.color(QPalette::Base)));
     target->setPalette(scheme);
 }
 
