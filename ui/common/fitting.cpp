@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <memory>
@@ -62,12 +63,17 @@ bool textEditFits(const QTextEdit& box, const QFont& font)
     copy->setTextWidth(area.width());
     if (copy->idealWidth() > area.width())
         return false; // a word longer than the box is wide
-    // A text ended by a line break has an empty last line; only lines with text must show.
+    // A text ended by a line break has an empty last line; only lines with text must show,
+    // each down to its baseline: the designed warning box, at its designed font, already
+    // leaves the tails of its last line's letters on its lower edge.
     QTextBlock last = copy->lastBlock();
     while (last.isValid() && last.text().trimmed().isEmpty())
         last = last.previous();
-    return !last.isValid()
-        || copy->documentLayout()->blockBoundingRect(last).bottom() <= area.height();
+    if (!last.isValid())
+        return true;
+    const QTextLine line = last.layout()->lineAt(last.layout()->lineCount() - 1);
+    const qreal top = copy->documentLayout()->blockBoundingRect(last).top();
+    return top + line.y() + line.ascent() <= area.height();
 }
 
 bool fits(const QWidget& control, const QFont& font, bool sizedToText)
