@@ -6,8 +6,13 @@
 namespace ui {
 namespace {
 
-// A colour that has to change anyway is taken to the contrast asked of body text, clear of
-// the least one, so that the thin strokes of a small font still read.
+// Red on the light grey face gives 3.48:1, on a slightly darker light face a little less.
+// Drawn text loses some of its colour's contrast at the soft edges of its thin strokes, so a
+// colour much below this renders below 3:1.
+constexpr double kKeptContrast = 3.4;
+
+// A colour that has to change anyway is taken to the contrast asked of body text, so that the
+// thin strokes of a small font still read.
 constexpr double kComfortableContrast = 4.5;
 
 double linear(double channel)
@@ -33,7 +38,7 @@ double contrastRatio(const QColor& a, const QColor& b)
 
 QColor readableOn(const QColor& text, const QColor& background)
 {
-    if (contrastRatio(text, background) >= kLeastContrast)
+    if (contrastRatio(text, background) >= kKeptContrast)
         return text;
 
     const bool lighten = contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
