@@ -3,6 +3,7 @@
 #include "controls.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,10 +121,21 @@ private:
     const bool sizedToText_;
 };
 
+// The windows are laid out for the family asked for and for the families of the same measure
+// set up to stand in for it (design.cpp); texts need fitting only in some other family that the
+// font matching found in their place.
+bool inDesignedFamily(const QFont& font)
+{
+    const QString shown = QFontInfo(font).family();
+    return shown == font.family() || QFont::substitutes(font.family()).contains(shown);
+}
+
 } // namespace
 
 void keepTextFitted(QWidget& control, bool sizedToText)
 {
+    if (inDesignedFamily(control.font()))
+        return;
     auto* fitter = new TextFitter(control, sizedToText);
     fitter->fit();
     if (auto* line = qobject_cast<QLineEdit*>(&control))
