@@ -35,8 +35,8 @@ void CaptionButton::paintEvent(QPaintEvent*)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    painter.drawItemText(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
-                         QPalette::ButtonText);
+    painter.drawItemText(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
 }
 
 QRect CaptionButton::captionArea() const
