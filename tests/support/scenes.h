@@ -18,7 +18,14 @@
 
 #include <memory>
 
-enum class Scene { MainAtStart, MainCutOffReached, MainCutOffMissed, MainStartedAgain, Credits, Splash };
+enum class Scene {
+    MainAtStart,
+    MainCutOffReached,
+    MainCutOffMissed,
+    MainStartedAgain,
+    Credits,
+    Splash,
+};
 
 inline void addSceneRows(bool otherWindows = true)
 {

@@ -47,9 +47,10 @@ std::pair<QRect, QRect> neededAndBox(const QWidget* control)
     }
     if (auto* box = qobject_cast<const QLineEdit*>(control)) {
         // A line edit keeps 2 pixels clear at either side of its text.
-        const QRect room = box->contentsRect().marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
-        return {QRect(room.topLeft(), QSize(metrics.horizontalAdvance(box->text()), metrics.height())),
-                room};
+        const QRect room =
+            box->contentsRect().marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+        const QSize needed(metrics.horizontalAdvance(box->text()), metrics.height());
+        return {QRect(room.topLeft(), needed), room};
     }
     auto* box = qobject_cast<const QTextEdit*>(control);
     // The laid-out document as shown. Every line with text must show down to its baseline (the
@@ -120,7 +121,7 @@ private slots:
             const double points = control->font().pointSizeF();
             QVERIFY2(fontSet() == "designed" ? points == design.font.points
                                              : points <= design.font.points,
-                     qPrintable(QStringLiteral("%1 at %2 pt").arg(control->objectName()).arg(points)));
+                     qPrintable(control->objectName() + " at " + QString::number(points)));
         }
     }
 };

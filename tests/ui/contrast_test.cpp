@@ -14,10 +14,13 @@ private slots:
         QTest::addColumn<QColor>("b");
         QTest::addColumn<double>("ratio");
         QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-        QTest::newRow("white on black, either order") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("white on black, either order")
+            << QColor(Qt::white) << QColor(Qt::black) << 21.0;
         QTest::newRow("a colour on itself") << QColor(0x80, 0, 0) << QColor(0x80, 0, 0) << 1.0;
-        QTest::newRow("red on the light face") << QColor(Qt::red) << QColor(0xef, 0xef, 0xef) << 3.48;
-        QTest::newRow("navy on a dark face") << QColor(0, 0, 0x80) << QColor(0x32, 0x32, 0x32) << 1.25;
+        QTest::newRow("red on the light face")
+            << QColor(Qt::red) << QColor(0xef, 0xef, 0xef) << 3.48;
+        QTest::newRow("navy on a dark face")
+            << QColor(0, 0, 0x80) << QColor(0x32, 0x32, 0x32) << 1.25;
     }
     void ratioOfKnownPairs()
     {

@@ -126,7 +126,8 @@ private slots:
         QFETCH(QColor, colour);
         const auto window = showScene(scene);
         const QWidget* found = findControl(window.get(), control);
-        const auto role = qobject_cast<const QLabel*>(found) ? QPalette::WindowText : QPalette::Text;
+        const auto role =
+            qobject_cast<const QLabel*>(found) ? QPalette::WindowText : QPalette::Text;
         QCOMPARE(found->palette().color(role), colour);
     }
 };

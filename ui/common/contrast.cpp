@@ -41,7 +41,8 @@ QColor readableOn(const QColor& text, const QColor& background)
     if (contrastRatio(text, background) >= kKeptContrast)
         return text;
 
-    const bool lighten = contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
+    const bool lighten =
+        contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
     const QColor hsl = text.toHsl();
     const float hue = std::max(hsl.hslHueF(), 0.0F); // a grey has no hue (-1)
     const float saturation = hsl.hslSaturationF();
