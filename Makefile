@@ -7,6 +7,7 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
             fonts-liberation fonts-urw-base35 xvfb xauth python3-xlib clang libclang-rt-14-dev \
             dbus at-spi2-core python3-pyatspi desktop-file-utils appstream
 PACKAGES += weston xwayland qt6-wayland
+PACKAGES += fonts-dejavu-core qt6-gtk-platformtheme gnome-themes-extra
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)

@@ -35,9 +35,15 @@ void CaptionButton::paintEvent(QPaintEvent*)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
-                         QPalette::ButtonText);
+    painter.drawItemText(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
+}
+
+QRect CaptionButton::captionArea() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
 LineControl::LineControl(const QColor& colour, Qt::PenStyle style, QWidget* parent)

@@ -30,6 +30,9 @@ class CaptionButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Where the caption is drawn: the button's face inside its bevel.
+    QRect captionArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

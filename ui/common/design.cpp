@@ -1,7 +1,9 @@
 #include "design.h"
 
+#include "contrast.h"
 #include "controls.h"
 #include "placement.h"
+#include "fitting.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -37,8 +39,9 @@ void setColours(QWidget& widget, QPalette::ColorRole foreground, Colour text,
                 QPalette::ColorRole background, Colour fill)
 {
     QPalette palette = widget.palette();
-    palette.setColor(foreground, toQColor(text, palette));
-    palette.setColor(background, toQColor(fill, palette));
+    const QColor face = toQColor(fill, palette);
+    palette.setColor(foreground, readableOn(toQColor(text, palette), face));
+    palette.setColor(background, face);
     widget.setPalette(palette);
 }
 
@@ -127,7 +130,8 @@ QWidget* make(const Design& design, QWidget* parent)
     case Kind::Panel:
         return makePanel(design, parent);
     case Kind::Line:
-        return new LineControl(toQColor(design.colour, parent->palette()),
+        return new LineControl(readableOn(toQColor(design.colour, parent->palette()),
+                                          parent->palette().color(QPalette::Window)),
                                design.flags & Dotted ? Qt::DotLine : Qt::SolidLine, parent);
     case Kind::StatusBar: {
         auto* bar = new QStatusBar(parent);
@@ -147,6 +151,12 @@ QWidget* make(const Design& design, QWidget* parent)
 bool takesFocus(Kind kind)
 {
     return kind == Kind::EntryBox || kind == Kind::Button || kind == Kind::ResultBox
+        || kind == Kind::TextBlock || kind == Kind::SunkenText;
+}
+
+bool showsText(Kind kind)
+{
+    return kind == Kind::Button || kind == Kind::Label || kind == Kind::ResultBox
         || kind == Kind::TextBlock || kind == Kind::SunkenText;
 }
 
@@ -221,6 +231,8 @@ std::vector<QWidget*> buildControls(QWidget& window, std::span<const Design> des
         control->setGeometry(place);
         if (design.flags & AutoSize)
             control->resize(control->sizeHint());
+        if (showsText(design.kind))
+            keepTextFitted(*control, design.flags & AutoSize);
 
         if (!takesFocus(design.kind))
             control->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 #include "compute.h"
 
 #include "platform/messagebox.h"
+#include "ui/common/contrast.h"
 #include "ui/common/design.h"
 
 #include <QComboBox>
@@ -73,7 +74,9 @@ public:
     {
         QLineEdit& target = box(name);
         QPalette scheme = target.palette();
-        scheme.setColor(QPalette::Text, ui::toQColor(colour, scheme));
+        // Under a dark theme the designed red or blue is lightened until it reads on the box.
+        scheme.setColor(QPalette::Text,
+                        ui::readableOn(ui::toQColor(colour, scheme), scheme.color(QPalette::Base)));
         target.setPalette(scheme);
     }
 
