@@ -5,6 +5,7 @@
 #include "platform/messagebox.h"
 #include "ui/credits/frmcredits.h"
 #include "ui/common/maker.h"
+#include "ui/record/recordactions.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -84,6 +85,7 @@ frmMain::frmMain(QWidget* parent)
     connect(cmdNew, &QPushButton::clicked, this, &frmMain::cmdNew_Click);
     connect(cmdCredits, &QPushButton::clicked, this, &frmMain::cmdCredits_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    record_ = new record::RecordActions(*this, *Frame1, entryBoxes_);
 
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -131,6 +133,25 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 void frmMain::cmdCompute_Click()
 {
     scoring::compute(*this);
+    if (const auto accepted = acceptedPress())
+        record_->resultsShown(accepted->entries, accepted->ratings, accepted->card, txtWarning->text());
+}
+
+// Compute reports nothing back; a press was accepted when every entry passes the check it
+// made, and then the results on view are those of these ratings.
+std::optional<frmMain::AcceptedPress> frmMain::acceptedPress() const
+{
+    AcceptedPress press;
+    for (std::size_t i = 0; i < entryBoxes_.size(); ++i) {
+        press.entries[i] = entryBoxes_[i]->currentText();
+        const std::string text = press.entries[i].toStdString();
+        const std::optional<scoring::Number> rating = scoring::rating(text);
+        if (scoring::checkEntry(text) != scoring::EntryCheck::Accepted || !rating)
+            return std::nullopt;
+        press.ratings[i] = *rating;
+    }
+    press.card = scoring::scoreChecklist(press.ratings);
+    return press;
 }
 
 void frmMain::cmdNew_Click()

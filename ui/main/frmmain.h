@@ -3,7 +3,8 @@
 // members. Compute runs the scoring library's command, with this window standing in as the
 // ComputeWindow it reads the entries from and writes the results to. Every character typed into
 // an entry box passes Combo_KeyPress first, through an event filter on the box. Unloading the
-// window (Exit or the close box) destroys it.
+// window (Exit or the close box) destroys it. The record commands Copy Results and Print
+// Results… are a RecordActions attached to the window, told of every accepted Compute.
 #pragma once
 
 #include "scoring/compute.h"
@@ -11,8 +12,11 @@
 
 #include <QWidget>
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -21,6 +25,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+namespace record {
+class RecordActions;
+}
 
 class frmMain : public QWidget, private scoring::ComputeWindow {
     Q_OBJECT
@@ -57,6 +64,14 @@ private:
 
     QLineEdit* resultBox(scoring::ResultBox box) const;
 
+    // What a Compute press took and gave, when the press was accepted.
+    struct AcceptedPress {
+        std::array<QString, scoring::kItemCount> entries; // item 1 first
+        scoring::Ratings ratings{};
+        scoring::Scorecard card;
+    };
+    std::optional<AcceptedPress> acceptedPress() const;
+
     std::vector<QWidget*> controls_;
     std::array<QComboBox*, scoring::kItemCount> entryBoxes_{}; // by item, item 1 first
     std::array<QLineEdit*, scoring::kResultBoxCount> resultBoxes_{};
@@ -69,4 +84,5 @@ private:
     QFrame* Frame1 = nullptr;
     QFrame* Frame2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    record::RecordActions* record_ = nullptr;
 };
