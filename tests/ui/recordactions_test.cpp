@@ -224,6 +224,7 @@ private slots:
             press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "\x03");
         } else if (route == "accessible") {
             panelActions()->doAction(kCopy);
+            QCoreApplication::processEvents(); // the action runs after the request is answered
         } else {
             QWidget* target = route == "label" ? control("Label18") : window_.get();
             QMenu* menu = contextMenu(target, route == "label" ? QPoint(5, 5) : QPoint(300, 5));

@@ -26,11 +26,12 @@ public:
     }
 
     // A disabled command stays listed, so its place does not move, and its description then
-    // says to press Compute first; running it does nothing.
+    // says to press Compute first; running it does nothing. A command runs once the request has
+    // been answered: the print dialog would otherwise hold the answer until it closed.
     void doAction(const QString& name) override
     {
         if (QAction* action = command(name))
-            action->trigger();
+            QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(name);
     }
