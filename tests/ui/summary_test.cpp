@@ -244,6 +244,20 @@ private slots:
         QCOMPARE(record::plainText(summaryOf(entries)), expected);
     }
 
+    // The moment of the press in the system's own format; the test runs once per locale.
+    void scoredInTheSystemsFormat()
+    {
+        const QMap<QString, QString> byLocale{
+            {"C", "Sunday, 13 December 2026 at 14:05:30"},
+            {"de_DE", "Sonntag, 13. Dezember 2026 at 14:05"},
+            {"en_US", "Sunday, December 13, 2026 at 2:05 PM"},
+        };
+        const QString name = QLocale::system().name();
+        QVERIFY2(byLocale.contains(name), qPrintable("no row for " + name));
+        const QStringList lines = record::plainText(summaryOf(entriesOf("33333333333333333"))).split('\n');
+        QCOMPARE(lines.value(1), "Scored with Quillmark 1.0.0 on " + byLocale[name]);
+    }
+
     void printedPage_data()
     {
         QTest::addColumn<QPageSize::PageSizeId>("paper");
