@@ -262,17 +262,21 @@ private slots:
     {
         QTest::addColumn<QPageSize::PageSizeId>("paper");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("A4") << QPageSize::A4 << entriesOf("31111332111132111");
+        QTest::addColumn<QString>("totalRow"); // as pdftotext reads it
+        QTest::newRow("A4") << QPageSize::A4 << entriesOf("31111332111132111") << "Total 27 4 NO 6 YES";
         QStringList long_ = entriesOf("55555555555555555");
         for (QString& entry : long_)
             entry = QString(30, ' ') + "5.0000000000000000000000000";
-        QTest::newRow("Letter, every text cut short") << QPageSize::Letter << long_;
+        QTest::newRow("A6, made smaller to fit") << QPageSize::A6 << entriesOf("55555555555555555")
+                                                 << "Total 85 17 YES 17 YES";
+        QTest::newRow("Letter, every text cut short") << QPageSize::Letter << long_ << "Total 85 17 YES 17 YES";
     }
 
     void printedPage()
     {
         QFETCH(QPageSize::PageSizeId, paper);
         QFETCH(QStringList, entries);
+        QFETCH(QString, totalRow);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString pdf = folder.filePath("results.pdf");
@@ -290,19 +294,11 @@ private slots:
 
         const QStringList text = squeezed(run("pdftotext", {"-layout", pdf, "-"}));
         const record::Summary summary = summaryOf(entries);
-        for (const QString& line : squeezed(record::plainText(summary))) {
-            // The grid's short headers and the underlines belong to the plain text only.
-            if (line.isEmpty() || line.contains("Items > 2") || line.contains("Weathers et al. (1991)")
-                || line.contains("____") || line.startsWith("Item "))
-                continue;
-            QVERIFY2(text.join('\n').contains(line.section(' ', 0, 0)), qPrintable(line));
-        }
         for (const QString& line : {QString("PTSD Checklist, military version (PCL-M)"),
                                     QString("Scored with Quillmark 1.0.0 on Sunday, 13 December 2026 at 14:05:30"),
-                                    QString("Total 27 4 NO 6 YES"), QString("Total 85 17 YES 17 YES"),
+                                    QString("Client: ________________________________________"),
+                                    QString("Ratings used"), QString("Results"), totalRow,
                                     summary.cutOffSentence}) {
-            if (line.startsWith("Total") && !line.contains(QString::number(summary.card.total.score)))
-                continue;
             QVERIFY2(text.contains(line), qPrintable(line + "\n---\n" + text.join('\n')));
         }
 
