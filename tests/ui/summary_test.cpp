@@ -338,6 +338,16 @@ private slots:
         QVERIFY(dark > 0);
         QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
     }
+
+    // The print command reports this to the user.
+    void aPrinterThatRefusesGivesFalse()
+    {
+        QTemporaryDir folder;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("no such folder/results.pdf"));
+        QVERIFY(!record::printSummary(summaryOf(entriesOf("33333333333333333")), printer));
+    }
 };
 
 QTEST_MAIN(SummaryTest)
