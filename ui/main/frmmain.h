@@ -10,9 +10,8 @@
 #include "scoring/compute.h"
 #include "ui/common/controls.h"
 
-#include <QWidget>
-
 #include <QString>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
