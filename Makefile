@@ -8,6 +8,7 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
             dbus at-spi2-core python3-pyatspi desktop-file-utils appstream
 PACKAGES += weston xwayland qt6-wayland
 PACKAGES += fonts-dejavu-core qt6-gtk-platformtheme gnome-themes-extra
+PACKAGES += poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)

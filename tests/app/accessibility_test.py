@@ -3,7 +3,8 @@
 its own, seen from outside through AT-SPI. Every control that takes the focus or shows a result
 has a name (or, for an entry box, a description) in words; the ratings go in through the entry
 boxes' editable text, Compute is pressed through its action, and the results are read back by
-their row and column. Then the credits window is opened, looked over, closed, and Exit ends the
+their row and column. The results panel's Copy Results action puts them on the clipboard, read
+back from the X server. Then the credits window is opened, looked over, closed, and Exit ends the
 program.
 
 Run inside a D-Bus session: dbus-run-session -- accessibility_test.py PATH_TO_QUILLMARK"""
@@ -15,6 +16,7 @@ import time
 import unittest
 
 from gi.repository import GLib
+from Xlib import X, display
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -49,6 +51,29 @@ def descendants(node):
             continue
         yield child
         yield from descendants(child)
+
+
+def clipboard_text(display_name, seconds=10):
+    """The clipboard's text as another program on the display would paste it."""
+    connection = display.Display(display_name)
+    try:
+        window = connection.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        into = connection.intern_atom("QUILLMARK_PASTE")
+        window.convert_selection(connection.intern_atom("CLIPBOARD"),
+                                 connection.intern_atom("UTF8_STRING"), into, X.CurrentTime)
+        connection.flush()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while connection.pending_events():
+                event = connection.next_event()
+                if event.type == X.SelectionNotify:
+                    if event.property == X.NONE:
+                        return None
+                    return window.get_full_property(into, X.AnyPropertyType).value.decode("utf-8")
+            time.sleep(0.05)
+        return None
+    finally:
+        connection.close()
 
 
 class ScreenReaderSession(unittest.TestCase):
@@ -136,8 +161,23 @@ class ScreenReaderSession(unittest.TestCase):
         for name, value in expected.items():
             self.assertEqual(self.text(self.named(main, "text", name)), value, name)
 
+        results = self.named(main, "panel", "Results")
+        self.assertIn("Ctrl+Shift+C", results.description)
+        commands = results.queryAction()
+        names = [commands.getName(i) for i in range(commands.nActions)]
+        self.assertIn("Print Results\u2026", names)
+        copy = names.index("Copy Results")
+        self.assertEqual(commands.getKeyBinding(copy), "Ctrl+Shift+C")
+        self.assertEqual(commands.getDescription(copy), "Copy Results")
+        commands.doAction(copy)
+        pasted = wait_pumping(lambda: clipboard_text(self.display))
+        self.assertIsNotNone(pasted, "Copy Results left nothing on the clipboard")
+        self.assertIn("PTSD Checklist, military version (PCL-M)", pasted)
+        self.assertRegex(pasted, r"\nTotal +27 +4 +NO +6 +YES\n")
+
         self.press(self.named(main, "push button", "Start Again"))
         self.assertTrue(wait_pumping(lambda: self.text(total) == ""), "Start Again left the results")
+        self.assertEqual(commands.getDescription(copy), "Copy Results: press Compute first")
         instructions = self.named(main, "text", "Instructions")
         self.assertTrue(self.text(instructions).startswith("Enter your data"))
 

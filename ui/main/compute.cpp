@@ -102,6 +102,11 @@ private:
     QHash<QString, QWidget*> byName_;
 };
 
+const QString& cutOffSentence(const scoring::Scorecard& card)
+{
+    return card.cutOffReached ? kCutOffReached : kCutOffNotReached;
+}
+
 void writeScores(const scoring::Scorecard& card, Results& results)
 {
     for (std::size_t k = 0; k < kRowCodes.size(); ++k)
@@ -127,7 +132,7 @@ void writeRule(const scoring::Scorecard& card, scoring::RuleResult scoring::Row:
 void writeCutOff(const scoring::Scorecard& card, Results& results)
 {
     const QString txt50 = QStringLiteral("txt50");
-    results.setText(txt50, card.cutOffReached ? kCutOffReached : kCutOffNotReached);
+    results.setText(txt50, cutOffSentence(card));
     results.setTextColour(txt50, card.cutOffReached ? ui::kRed : ui::kBlue);
 }
 
@@ -147,8 +152,9 @@ std::optional<AcceptedCompute> compute(std::span<QWidget* const> controls)
         return std::nullopt;
     }
 
-    AcceptedCompute accepted{std::move(reading.texts), scoring::ratingsOf(entries), {}};
+    AcceptedCompute accepted{std::move(reading.texts), scoring::ratingsOf(entries), {}, {}};
     accepted.card = scoring::scoreChecklist(accepted.ratings);
+    accepted.cutOff = cutOffSentence(accepted.card);
 
     Results results(controls);
     writeScores(accepted.card, results);

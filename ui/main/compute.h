@@ -25,6 +25,7 @@ struct AcceptedCompute {
     std::array<QString, scoring::kItemCount> entries; // as read, item 1 first
     scoring::Ratings ratings;
     scoring::Scorecard card;
+    QString cutOff; // the sentence written into txt50
 };
 
 // None when an entry was refused. A result box or panel missing from `controls` throws

@@ -6,6 +6,7 @@
 #include "ui/credits/frmcredits.h"
 #include "ui/common/maker.h"
 #include "ui/common/placement.h"
+#include "ui/record/recordactions.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -73,6 +74,7 @@ frmMain::frmMain(QWidget* parent)
     connect(cmdNew, &QPushButton::clicked, this, &frmMain::cmdNew_Click);
     connect(cmdCredits, &QPushButton::clicked, this, &frmMain::cmdCredits_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    record_ = new record::RecordActions(*this, *Frame1, entryBoxes_);
 
     // Centred on the screen when first shown.
     ui::placeOnScreen(*this);
@@ -118,7 +120,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::cmdCompute_Click()
 {
-    mainwindow::compute(controls_);
+    if (const auto accepted = mainwindow::compute(controls_))
+        record_->resultsShown(accepted->entries, accepted->ratings, accepted->card,
+                              accepted->cutOff, txtWarning->text());
 }
 
 void frmMain::cmdNew_Click()

@@ -3,7 +3,8 @@
 // members. Compute hands the control collection to mainwindow::compute(), which reads the
 // entries from it and writes the results back into it. Every character typed into an entry box
 // passes Combo_KeyPress first, through an event filter on the box. Unloading the window (Exit or
-// the close box) destroys it.
+// the close box) destroys it. The record commands Copy Results and Print Results… are a
+// RecordActions attached to the window, told of every accepted Compute.
 #pragma once
 
 #include "scoring/scorecard.h"
@@ -21,6 +22,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+namespace record {
+class RecordActions;
+}
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -57,4 +61,5 @@ private:
     QFrame* Frame1 = nullptr;
     QFrame* Frame2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    record::RecordActions* record_ = nullptr;
 };
