@@ -2,8 +2,9 @@
 // them in creation order as its control collection and keeps the ones its commands use as
 // members. Compute runs the scoring library's command, with this window standing in as the
 // ComputeWindow it reads the entries from and writes the results to. Every character typed into
-// an entry box passes Combo_KeyPress first, through an event filter on the box. Unloading the
-// window (Exit or the close box) destroys it.
+// an entry box passes Combo_KeyPress first, through an event filter on the box: single key
+// presses, presses carrying several characters and the text input methods commit alike.
+// Unloading the window (Exit or the close box) destroys it.
 #pragma once
 
 #include "scoring/compute.h"
@@ -45,6 +46,8 @@ protected:
 
 private:
     void buildStatusBar();
+    // Types each character that passes Combo_KeyPress into the box, in order.
+    static void typeCharacters(QComboBox& box, const QString& characters);
 
     // What Compute needs of the window.
     std::vector<int> controlOrder() const override;
