@@ -5,7 +5,8 @@
 # Build and test needs, all from Debian 12.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev \
             fonts-liberation fonts-urw-base35 xvfb xauth python3-xlib clang libclang-rt-14-dev \
-            dbus at-spi2-core python3-pyatspi desktop-file-utils appstream
+            dbus at-spi2-core python3-pyatspi desktop-file-utils appstream xdotool x11-xkb-utils \
+            libx11-data
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
