@@ -1,7 +1,16 @@
 #include "application.h"
+#include "platform/desktop.h"
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv);
+    if (!platform::desktopMayBeReached()) {
+        platform::reportNoDesktop();
+        return Application::kErrorExitStatus;
+    }
+    // The program reads no command line, and Qt sees none of it either: only the program's name.
+    static char fallbackName[] = "quillmark";
+    static char* programOnly[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    static int programOnlyCount = 1;
+    Application application(programOnlyCount, programOnly);
     return application.start();
 }
