@@ -24,10 +24,13 @@ test: build build-sanitize build-fuzz
 
 bench: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-	cmake --build build -j $(JOBS) --target quillmark quillmark_floor scoring_bench compute_bench
+	cmake --build build -j $(JOBS) --target quillmark quillmark_floor scoring_bench compute_bench \
+	  splash_life credits_memory
 	./build/bench/scoring_bench
 	./build/bench/compute_bench
 	/usr/bin/python3 bench/startup.py ./build/app/quillmark ./build/bench/quillmark_floor
+	xvfb-run -a ./build/bench/splash_life 20
+	xvfb-run -a ./build/bench/credits_memory 1000
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \

@@ -1,7 +1,9 @@
 // The splash window, where the program starts. Loading it runs Form_Load, which shows it, makes
 // it top-most, brings up the main window beneath it and starts Timer1; Timer1's first tick
-// unloads the splash window (and the timer with it). SetTopMostWindow asks the platform layer's
-// stand-in for SetWindowPos to move a window into or out of the top-most band.
+// unloads the splash window (and the timer with it), 2000 ms after Form_Load to the millisecond
+// as far as the event loop allows. SetTopMostWindow asks the platform layer's stand-in for
+// SetWindowPos to move a window into or out of the top-most band. Having no title bar, the
+// window draws its own one-pixel dialog border.
 #pragma once
 
 #include <QWidget>
@@ -22,6 +24,9 @@ public:
 public slots:
     void Form_Load();
     void Timer1_Timer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QTimer* Timer1 = nullptr;
