@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -251,6 +252,18 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("3abc"));
         press({Qt::Key_Insert, "", Qt::ShiftModifier});
         QCOMPARE(box->currentText(), "3abc");
+
+        // The box's context menu pastes unfiltered too.
+        QGuiApplication::clipboard()->setText(QStringLiteral(" x\u00e9"));
+        const std::unique_ptr<QMenu> menu(box->lineEdit()->createStandardContextMenu());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove('&').startsWith("Paste"))
+                paste = action;
+        }
+        QVERIFY(paste && paste->isEnabled());
+        paste->trigger();
+        QCOMPARE(box->currentText(), "3abc x\u00e9");
 
         box->setCurrentIndex(4);
         QCOMPARE(box->currentText(), "5");

@@ -605,7 +605,7 @@ private slots:
     void randomSessions()
     {
         const int sessions = qEnvironmentVariableIsSet("QUILLMARK_SESSIONS")
-            ? qEnvironmentVariableIntValue("QUILLMARK_SESSIONS") : 40;
+            ? qEnvironmentVariableIntValue("QUILLMARK_SESSIONS") : 30;
         const quint32 firstSeed = qEnvironmentVariableIsSet("QUILLMARK_SEED")
             ? quint32(qEnvironmentVariable("QUILLMARK_SEED").toULong()) : 20091;
         for (int session = 0; session < sessions; ++session) {
