@@ -9,6 +9,7 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
 PACKAGES += weston xwayland qt6-wayland
 PACKAGES += fonts-dejavu-core qt6-gtk-platformtheme gnome-themes-extra
 PACKAGES += poppler-utils
+PACKAGES += xdotool x11-xkb-utils libx11-data
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -26,10 +27,13 @@ test: build build-sanitize build-fuzz
 
 bench: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-	cmake --build build -j $(JOBS) --target quillmark quillmark_floor scoring_bench compute_bench
+	cmake --build build -j $(JOBS) --target quillmark quillmark_floor scoring_bench compute_bench \
+	  splash_life credits_memory
 	./build/bench/scoring_bench
 	./build/bench/compute_bench
 	/usr/bin/python3 bench/startup.py ./build/app/quillmark ./build/bench/quillmark_floor
+	xvfb-run -a ./build/bench/splash_life 20
+	xvfb-run -a ./build/bench/credits_memory 1000
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \

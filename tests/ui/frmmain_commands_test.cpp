@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -133,8 +135,20 @@ private slots:
         QTest::newRow("End moves the caret") << "34" << 0 << Key{Qt::Key_End, ""} << "34" << 2;
         QTest::newRow("F2 passes") << "34" << 0 << Key{Qt::Key_F2, ""} << "34" << 0;
         QTest::newRow("two digits in one press pass") << "" << 0 << Key{Qt::Key_3, "34"} << "34" << 2;
-        QTest::newRow("a digit and a letter in one press dropped")
-            << "" << 0 << Key{Qt::Key_3, "3a"} << "" << 0;
+        // A press can carry several characters (a keyboard layout's or an input method's); each
+        // is judged on its own, in order.
+        QTest::newRow("a digit and a letter in one press: the digit goes in")
+            << "" << 0 << Key{Qt::Key_3, "3a"} << "3" << 1;
+        QTest::newRow("a letter then a digit in one press: the digit goes in")
+            << "3" << 1 << Key{Qt::Key_A, "a4"} << "34" << 2;
+        QTest::newRow("digits around a blank and a sign in one press")
+            << "" << 0 << Key{Qt::Key_unknown, "1 -2"} << "12" << 2;
+        QTest::newRow("backspace then a digit in one press")
+            << "34" << 2 << Key{Qt::Key_unknown, "\b5"} << "35" << 2;
+        QTest::newRow("a digit then backspace in one press")
+            << "34" << 2 << Key{Qt::Key_unknown, "5\b"} << "34" << 2;
+        QTest::newRow("no character of the press passes")
+            << "3" << 1 << Key{Qt::Key_unknown, "a\u00e9."} << "3" << 1;
     }
 
     void keyFilter()
@@ -159,6 +173,66 @@ private slots:
         QVERIFY(doubles_->messageBox.prompts.empty());
     }
 
+    // Text from an input method, a dead key or a Compose sequence arrives as an input-method
+    // event, without a key press; its committed characters are judged one by one like typed
+    // ones, and text still being composed never shows in the box.
+    void inputMethodText_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursorAfter");
+
+        QTest::newRow("a committed digit goes in") << "" << 0 << "" << "3" << "3" << 1;
+        QTest::newRow("a committed digit goes in at the caret") << "24" << 1 << "" << "3" << "234" << 2;
+        QTest::newRow("a dead key's accented letter is dropped") << "3" << 1 << "" << "\u00e9" << "3" << 1;
+        QTest::newRow("a Compose sequence's en dash is dropped") << "3" << 1 << "" << "\u2013" << "3" << 1;
+        QTest::newRow("a committed 6 is dropped") << "3" << 1 << "" << "6" << "3" << 1;
+        QTest::newRow("a fullwidth digit is dropped") << "3" << 1 << "" << "\uff14" << "3" << 1;
+        QTest::newRow("mixed commit: only the digits 0 to 5 go in, in order")
+            << "" << 0 << "" << "3\u00e94x05" << "3405" << 4;
+        QTest::newRow("a committed backspace deletes before the caret") << "34" << 2 << "" << "\b" << "3" << 1;
+        QTest::newRow("text being composed does not show") << "3" << 1 << "\u00b4" << "" << "3" << 1;
+        QTest::newRow("composed digits do not show either") << "3" << 1 << "45" << "" << "3" << 1;
+        QTest::newRow("commit with composing text: only the commit goes in")
+            << "3" << 1 << "e" << "5" << "35" << 2;
+    }
+
+    void inputMethodText()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, preedit);
+        QFETCH(QString, commit);
+        QFETCH(QString, after);
+        QFETCH(int, cursorAfter);
+        QApplication::setCursorFlashTime(0); // a steady caret, so two pictures can be compared
+        showActive();
+        QComboBox* box = entryBox(9);
+        box->setFocus();
+        QCOMPARE(QGuiApplication::focusObject(), box);
+        box->setEditText(after);
+        box->lineEdit()->setCursorPosition(cursorAfter);
+        const QImage expectedLook = box->grab().toImage();
+        box->setEditText(before);
+        box->lineEdit()->setCursorPosition(cursor);
+
+        // As the platform's input context delivers it: to the object with the focus.
+        QList<QInputMethodEvent::Attribute> attributes;
+        if (!preedit.isEmpty())
+            attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, preedit.size(), 1);
+        QInputMethodEvent event(preedit, attributes);
+        event.setCommitString(commit);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+
+        QCOMPARE(box->currentText(), after);
+        QCOMPARE(box->lineEdit()->cursorPosition(), cursorAfter);
+        QCOMPARE(box->grab().toImage(), expectedLook); // nothing being composed is drawn
+        QVERIFY(doubles_->messageBox.prompts.empty());
+    }
+
     void tabAndShiftTabStillMoveTheFocus()
     {
         showActive();
@@ -178,6 +252,18 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("3abc"));
         press({Qt::Key_Insert, "", Qt::ShiftModifier});
         QCOMPARE(box->currentText(), "3abc");
+
+        // The box's context menu pastes unfiltered too.
+        QGuiApplication::clipboard()->setText(QStringLiteral(" x\u00e9"));
+        const std::unique_ptr<QMenu> menu(box->lineEdit()->createStandardContextMenu());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().remove('&').startsWith("Paste"))
+                paste = action;
+        }
+        QVERIFY(paste && paste->isEnabled());
+        paste->trigger();
+        QCOMPARE(box->currentText(), "3abc x\u00e9");
 
         box->setCurrentIndex(4);
         QCOMPARE(box->currentText(), "5");

@@ -69,6 +69,7 @@ private slots:
         QVERIFY(timer);
         QVERIFY(!timer->isActive());
         QCOMPARE(timer->interval(), 2000);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer); // never early, never more than a tick late
 
         const auto* logo = splash.findChild<QLabel*>(QStringLiteral("picLogo"));
         QCOMPARE(logo->pixmap().size(), QSize(161, 161));
@@ -123,6 +124,35 @@ private slots:
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("fraMainFrame"))->geometry(), QRect(8, 8, 508, 241));
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("picLogo"))->geometry(), QRect(63, 56, 164, 164));
         QCOMPARE(splash.findChild<QWidget*>(QStringLiteral("Label3"))->size(), QSize(245, 30));
+    }
+
+    // Without a title bar the window still has an edge: one pixel all round in the desktop's
+    // frame colour, with the white window just inside it.
+    void borderOnItsOwnEdge_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("onBorder");
+        QTest::newRow("top left corner") << QPoint(0, 0) << true;
+        QTest::newRow("top edge") << QPoint(263, 0) << true;
+        QTest::newRow("right edge") << QPoint(525, 130) << true;
+        QTest::newRow("bottom right corner") << QPoint(525, 260) << true;
+        QTest::newRow("bottom edge") << QPoint(100, 260) << true;
+        QTest::newRow("left edge") << QPoint(0, 200) << true;
+        QTest::newRow("inside the top left corner") << QPoint(1, 1) << false;
+        QTest::newRow("inside the right edge") << QPoint(524, 130) << false;
+        QTest::newRow("inside the bottom edge") << QPoint(100, 259) << false;
+    }
+
+    void borderOnItsOwnEdge()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, onBorder);
+        frmSplash splash(loadStandInMainWindow);
+        const QImage seen = splash.grab().toImage();
+        QCOMPARE(seen.size(), QSize(526, 261));
+        const QColor frame = QApplication::palette(&splash).color(QPalette::Dark);
+        QVERIFY(frame != QColor(Qt::white));
+        QCOMPARE(QColor(seen.pixel(point)).name(), (onBorder ? frame : QColor(Qt::white)).name());
     }
 
     // The logo is a JPEG: this fails where Qt's JPEG reader is missing.

@@ -8,11 +8,16 @@ namespace ui {
 
 QIcon programIcon()
 {
-    QIcon icon;
-    // The sizes a title bar, task switcher or taskbar shows; the desktop's launchers take the
-    // larger ones from the installed icon theme.
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/quillmark-%1.png").arg(size), QSize(size, size));
+    // Built once: every QIcon made from files decodes them anew, and Qt's pixmap cache would
+    // keep each window's copies.
+    static const QIcon icon = [] {
+        QIcon built;
+        // The sizes a title bar, task switcher or taskbar shows; the desktop's launchers take
+        // the larger ones from the installed icon theme.
+        for (int size : {16, 32, 48})
+            built.addFile(QStringLiteral(":/icons/quillmark-%1.png").arg(size), QSize(size, size));
+        return built;
+    }();
     return icon;
 }
 

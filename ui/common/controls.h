@@ -11,7 +11,8 @@
 
 namespace ui {
 
-// The chart picture of the main and credits windows, in the sizes a window shows.
+// The chart picture of the main and credits windows, in the sizes a window shows; one icon,
+// shared by every window.
 QIcon programIcon();
 
 // QTextEdit keeps lines as paragraphs and gives them back ended by LF; a text box's text ends

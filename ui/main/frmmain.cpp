@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +68,7 @@ frmMain::frmMain(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     for (QComboBox* box : entryBoxes_) {
         box->installEventFilter(this);
-        // Ratings are digits: an input method would hand over text without key presses.
+        // Ratings are digits; what an input method still hands over passes the key filter.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
@@ -102,20 +104,41 @@ void frmMain::Combo_KeyPress(std::int16_t& KeyAscii)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if (!box || !box->lineEdit())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::InputMethod) {
+        // Input methods, dead keys and Compose sequences hand over finished text without a key
+        // press. Text still being composed is never shown; a box holds only what was typed.
+        typeCharacters(*box, static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (carriesCharacters(*key)) {
-        // Each character is judged on its own; a press that carries several goes through only
-        // if every one of them would.
-        for (const QChar character : key->text()) {
-            auto KeyAscii = static_cast<std::int16_t>(character.unicode());
-            Combo_KeyPress(KeyAscii);
-            if (KeyAscii == 0)
-                return true;
-        }
+    if (!carriesCharacters(*key))
+        return QWidget::eventFilter(watched, event);
+    if (key->text().size() == 1) {
+        auto KeyAscii = static_cast<std::int16_t>(key->text().front().unicode());
+        Combo_KeyPress(KeyAscii);
+        return KeyAscii == 0 || QWidget::eventFilter(watched, event);
     }
-    return QWidget::eventFilter(watched, event);
+    // A press carrying several characters counts as that many typed characters.
+    typeCharacters(*box, key->text());
+    return true;
+}
+
+void frmMain::typeCharacters(QComboBox& box, const QString& characters)
+{
+    constexpr std::int16_t kBackspace = 8;
+    for (const QChar character : characters) {
+        auto KeyAscii = static_cast<std::int16_t>(character.unicode());
+        Combo_KeyPress(KeyAscii);
+        if (KeyAscii == kBackspace)
+            box.lineEdit()->backspace();
+        else if (KeyAscii != 0)
+            box.lineEdit()->insert(QString(QChar(KeyAscii)));
+    }
 }
 
 void frmMain::cmdCompute_Click()

@@ -2,9 +2,10 @@
 // them in creation order as its control collection and keeps the ones its commands use as
 // members. Compute hands the control collection to mainwindow::compute(), which reads the
 // entries from it and writes the results back into it. Every character typed into an entry box
-// passes Combo_KeyPress first, through an event filter on the box. Unloading the window (Exit or
-// the close box) destroys it. The record commands Copy Results and Print Results… are a
-// RecordActions attached to the window, told of every accepted Compute.
+// passes Combo_KeyPress first, through an event filter on the box: single key presses, presses
+// carrying several characters and the text input methods commit alike. Unloading the window
+// (Exit or the close box) destroys it. The record commands Copy Results and Print Results… are
+// a RecordActions attached to the window, told of every accepted Compute.
 #pragma once
 
 #include "scoring/scorecard.h"
@@ -49,6 +50,8 @@ protected:
 
 private:
     void buildStatusBar();
+    // Types each character that passes Combo_KeyPress into the box, in order.
+    static void typeCharacters(QComboBox& box, const QString& characters);
 
     std::vector<QWidget*> controls_;
     std::array<QComboBox*, scoring::kItemCount> entryBoxes_{}; // by item, item 1 first

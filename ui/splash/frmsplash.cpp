@@ -6,7 +6,10 @@
 #include "ui/common/maker.h"
 #include "ui/common/placement.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -60,6 +63,8 @@ frmSplash::frmSplash(std::function<QWidget*()> loadMainWindow)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
+    // A coarse timer may fire up to 5 % early or late; the splash window's two seconds are exact.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 
     ui::placeOnScreen(*this);
@@ -75,6 +80,15 @@ void frmSplash::Form_Load()
 
     Timer1->start();
     Timer1->setInterval(2000);
+}
+
+void frmSplash::paintEvent(QPaintEvent*)
+{
+    // Frameless, the window would have no edge against a white desktop: a dialog border one
+    // pixel wide, in the frame colour of the desktop's palette.
+    QPainter painter(this);
+    painter.setPen(QApplication::palette(this).color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void frmSplash::Timer1_Timer()

@@ -1,8 +1,10 @@
 // The splash window, where the program starts. Loading it runs Form_Load, which shows it, makes
 // it top-most, brings up the main window beneath it and starts Timer1; Timer1's first tick
-// unloads the splash window (and the timer with it). The program's start says which window is
-// the main window, by the function that loads it. SetTopMostWindow asks the platform layer to
-// move a window into or out of the top-most band.
+// unloads the splash window (and the timer with it), 2000 ms after Form_Load to the millisecond
+// as far as the event loop allows. The program's start says which window is the main window, by
+// the function that loads it. SetTopMostWindow asks the platform layer to move a window into or
+// out of the top-most band. Having no title bar, the window draws its own one-pixel dialog
+// border.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +27,9 @@ public:
 public slots:
     void Form_Load();
     void Timer1_Timer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<QWidget*()> loadMainWindow_;
