@@ -56,10 +56,11 @@ test: test-deps
 	ctest --test-dir build --output-on-failure --no-tests=error
 
 bench: test-deps build
-	cmake --build build -j $(JOBS) --target quillmark_floor scoring_bench compute_bench
+	cmake --build build -j $(JOBS) --target quillmark_floor scoring_bench compute_bench designfacts
 	./build/bench/scoring_bench
 	./build/bench/compute_bench
-	/usr/bin/python3 bench/startup.py ./build/app/quillmark ./build/bench/quillmark_floor
+	QUILLMARK_DESIGN_FACTS=build/tests/designfacts.json \
+	  /usr/bin/python3 bench/startup.py ./build/app/quillmark ./build/bench/quillmark_floor
 
 # Installs whichever of the named Debian packages this machine lacks, saying which.
 define install_missing

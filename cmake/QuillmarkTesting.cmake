@@ -39,6 +39,8 @@ set(QUILLMARK_TEST_RUNTIME_DIR "${CMAKE_BINARY_DIR}/test-runtime")
 set(QUILLMARK_TEST_ENVIRONMENT
   "LC_ALL=C" "LANG=C" "XDG_RUNTIME_DIR=${QUILLMARK_TEST_RUNTIME_DIR}"
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+# What the windows are, as tests/support/designfacts.cpp writes it for the Python scripts.
+set(QUILLMARK_DESIGN_FACTS "${CMAKE_BINARY_DIR}/tests/designfacts.json")
 file(MAKE_DIRECTORY "${QUILLMARK_TEST_RUNTIME_DIR}")
 file(CHMOD "${QUILLMARK_TEST_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
@@ -68,5 +70,5 @@ function(quillmark_add_desktop_test name script)
                    ${TEST_UNPARSED_ARGUMENTS})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 300
-    ENVIRONMENT "${QUILLMARK_TEST_ENVIRONMENT}")
+    ENVIRONMENT "${QUILLMARK_TEST_ENVIRONMENT};QUILLMARK_DESIGN_FACTS=${QUILLMARK_DESIGN_FACTS}")
 endfunction()
