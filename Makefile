@@ -15,7 +15,8 @@ RUN_PACKAGES := \
 	pkg-config \
 	qt6-base-dev
 
-# The tests, besides (clang and its runtime for the fuzzer, the installed clang's own).
+# The tests, besides. The fuzzer needs clang and libclang-rt-dev, the runtime that goes with
+# Debian's default clang, whichever version that is.
 TEST_PACKAGES := \
 	appstream \
 	at-spi2-core \
@@ -30,8 +31,8 @@ TEST_PACKAGES := \
 	xauth \
 	xvfb
 
-# The Debian package, besides: dpkg-shlibdeps, the tool CPack's dependency search reads its
-# results with, and the package checker.
+# The Debian package, besides: dpkg-dev (dpkg-shlibdeps, which finds the package's dependencies,
+# and dpkg-buildflags), file (CPack's dependency search needs it) and lintian, which checks it.
 PACKAGE_PACKAGES := dpkg-dev file lintian
 
 # The Windows check, besides: the cross compiler, GoogleTest's source and Wine.
