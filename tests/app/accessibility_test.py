@@ -80,9 +80,16 @@ class ScreenReaderSession(unittest.TestCase):
                 return application
         return None
 
+    def windows(self):
+        """The program's top-level windows: the application's own children. Walking every
+        control instead takes seconds on a busy machine."""
+        for i in range(self.application.childCount):
+            window = self.application.getChildAtIndex(i)
+            if window is not None:
+                yield window
+
     def window(self, title):
-        return wait_pumping(lambda: next((w for w in descendants(self.application)
-                                      if w.parent == self.application and w.name == title), None))
+        return wait_pumping(lambda: next((w for w in self.windows() if w.name == title), None))
 
     def named(self, root, role, name):
         return next((node for node in descendants(root)
@@ -160,7 +167,7 @@ class ScreenReaderSession(unittest.TestCase):
         self.assertEqual(self.program.wait(timeout=10), 0, self.program.stderr.read().decode())
 
     def window_gone(self, title):
-        return all(w.name != title for w in descendants(self.application) if w.parent == self.application)
+        return all(w.name != title for w in self.windows())
 
 
 if __name__ == "__main__":
