@@ -118,8 +118,9 @@ package: package-deps
 	  -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CXXFLAGS) $$($(BUILDFLAGS) CPPFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
 	cmake --build build/package -j $(JOBS)
-	cd build/package && cpack -G DEB
-	cp build/package/quillmark_*.deb .
+	rm -f quillmark_*.deb
+	cd build/package && cpack -G DEB && rm -rf _CPack_Packages
+	mv build/package/quillmark_*.deb .
 	lintian --fail-on error --info quillmark_*.deb
 
 windows-check: windows-deps
