@@ -10,7 +10,8 @@
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Lets the desktop match the windows to the installed launcher entry and its icon.
-    setDesktopFileName(QStringLiteral("example.veltrix.Quillmark"));
+    setDesktopFileName(QStringLiteral(QUILLMARK_APP_ID));
+    setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
     // Nothing is stored, so a desktop session has nothing of ours to restore.
     QObject::connect(this, &QGuiApplication::saveStateRequest, this, [](QSessionManager& manager) {
         manager.setRestartHint(QSessionManager::RestartNever);

@@ -3,6 +3,7 @@
 the least a Qt Widgets program with one window of the main window's size costs on this machine.
 
 Usage: startup.py QUILLMARK FLOOR [--runs N] [--settle SECONDS]
+with QUILLMARK_DESIGN_FACTS naming the build's designfacts.json (the windows' sizes)
 
 Both run on an X server of this script's own, with no window manager (xscreen.py), in turns, so
 that a slow spell of the machine falls on both alike, after one run of each that is not counted
@@ -23,11 +24,11 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
-from xscreen import WindowWatch, start_xvfb, stop_xvfb
+from xscreen import WindowWatch, designfacts, start_xvfb, stop_xvfb
 
-SPLASH_SIZE = (526, 261)
-MAIN_SIZE = (625, 561)
-FLOOR_SIZE = (625, 561)
+SPLASH_SIZE = designfacts.window("frmSplash").size
+MAIN_SIZE = designfacts.window("frmMain").size
+FLOOR_SIZE = MAIN_SIZE
 # Far beyond any start-up worth measuring; past it the run is broken, not slow.
 GIVE_UP_SECONDS = 15
 
@@ -51,15 +52,16 @@ def resident_mib(pid, field):
     raise Unmeasured("no %s in /proc/%d/status" % (field, pid))
 
 
-def run_once(watch, screen, program, windows, settle):
+def run_once(watch, screen, command, windows, settle):
     """Starts the program once; returns when each window was mapped, in seconds from the start,
     and its peak resident memory in MiB. `windows` maps a figure's name to a window size."""
+    program = command[0]
     environment = dict(os.environ, DISPLAY=screen, QT_QPA_PLATFORM="xcb")
     waits_for_splash_to_go = "splash" in windows
     watch.drain()
     started = time.monotonic()
     try:
-        process = subprocess.Popen([program], env=environment,
+        process = subprocess.Popen(command, env=environment,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     except OSError as error:
         raise Unmeasured("cannot start %s: %s" % (program, error.strerror)) from error
@@ -125,8 +127,8 @@ def main():
     parser.add_argument("--settle", type=float, default=2.5,
                         help="seconds from the start to the memory reading")
     arguments = parser.parse_args()
-    program = os.path.abspath(arguments.program)
-    floor = os.path.abspath(arguments.floor)
+    program = [os.path.abspath(arguments.program)]
+    floor = [os.path.abspath(arguments.floor)] + [str(length) for length in FLOOR_SIZE]
 
     server, screen = start_xvfb()
     watch = WindowWatch(screen)

@@ -15,8 +15,9 @@ import time
 
 from Xlib import X, display
 
-# The server is started as the tests start theirs.
+# The server is started as the tests start theirs, and the windows are known by their facts.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+import designfacts  # noqa: E402,F401  (re-exported for startup.py)
 from xsession import start_xvfb  # noqa: E402  (re-exported for startup.py)
 
 

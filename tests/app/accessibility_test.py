@@ -20,6 +20,7 @@ from Xlib import X, display
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import designfacts
 from xsession import Desktop, start_xvfb
 
 PROGRAM = None
@@ -100,13 +101,20 @@ class ScreenReaderSession(unittest.TestCase):
         desktop = self.pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             application = desktop.getChildAtIndex(i)
-            if application is not None and application.name == "quillmark":
+            if application is not None and application.name == os.path.basename(PROGRAM):
                 return application
         return None
 
+    def windows(self):
+        """The program's top-level windows: the application's own children. Walking every
+        control instead takes seconds on a busy machine."""
+        for i in range(self.application.childCount):
+            window = self.application.getChildAtIndex(i)
+            if window is not None:
+                yield window
+
     def window(self, title):
-        return wait_pumping(lambda: next((w for w in descendants(self.application)
-                                      if w.parent == self.application and w.name == title), None))
+        return wait_pumping(lambda: next((w for w in self.windows() if w.name == title), None))
 
     def named(self, root, role, name):
         return next((node for node in descendants(root)
@@ -134,7 +142,7 @@ class ScreenReaderSession(unittest.TestCase):
         self.assertEqual(unnamed, [])
 
     def test_scoring_a_checklist_by_screen_reader(self):
-        main = self.window("Quillmark")
+        main = self.window(designfacts.window("frmMain").title)
         self.assertIsNotNone(main)
         self.assert_everything_is_named(main, {"combo box", "push button", "text"})
 
@@ -182,22 +190,24 @@ class ScreenReaderSession(unittest.TestCase):
         self.assertTrue(self.text(instructions).startswith("Enter your data"))
 
         self.press(self.named(main, "push button", "Credits / More Software"))
-        credits = self.window("Credits")
+        credits_title = designfacts.window("frmCredits").title
+        credits = self.window(credits_title)
         self.assertIsNotNone(credits, "the credits window did not open")
         self.assert_everything_is_named(credits, {"push button", "text"})
         terms = self.named(credits, "text", "Terms of use")
         self.assertTrue(self.text(terms).startswith("I. Summary"))
         self.assertIsNotNone(self.named(credits, "push button", "ACPMH"))
         desktop = Desktop(self.display)
-        desktop.close(desktop.find_titled("Credits"))
+        desktop.close(desktop.find_titled(credits_title))
         desktop.close_connection()
-        self.assertTrue(wait_pumping(lambda: self.window_gone("Credits"), 20), "the credits window stayed")
+        self.assertTrue(wait_pumping(lambda: self.window_gone(credits_title), 20),
+                        "the credits window stayed")
 
         self.press(self.named(main, "push button", "Exit"))
         self.assertEqual(self.program.wait(timeout=10), 0, self.program.stderr.read().decode())
 
     def window_gone(self, title):
-        return all(w.name != title for w in descendants(self.application) if w.parent == self.application)
+        return all(w.name != title for w in self.windows())
 
 
 if __name__ == "__main__":

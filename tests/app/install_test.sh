@@ -1,11 +1,13 @@
 #!/bin/sh
 # Installs the program into an empty folder, as `cmake --install build --prefix P` does, and
 # checks what a desktop needs of it: the program, a valid launcher entry and software-centre
-# description, and the icon in every usual size, all under one application id.
-# Usage: install_test.sh CMAKE BUILD_DIR
+# description naming the project's version as its release, the icon in every usual size, all
+# under one application id, and the manual page and copyright a package carries.
+# Usage: install_test.sh CMAKE BUILD_DIR VERSION
 set -eu
 cmake=$1
 build=$2
+version=$3
 id=example.veltrix.Quillmark
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -17,6 +19,9 @@ desktop-file-validate "$prefix/share/applications/$id.desktop"
 grep -qx 'Exec=quillmark' "$prefix/share/applications/$id.desktop"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
+gzip -dc "$prefix/share/man/man1/quillmark.1.gz" | grep -q "^\.TH QUILLMARK 1 .*\"Quillmark $version\""
+test -s "$prefix/share/doc/quillmark/copyright"
 
 for size in 16 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"

@@ -15,11 +15,13 @@ import unittest
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import designfacts
 from xsession import Desktop, start_xvfb, wait_for
 
 PROGRAM = None
-SPLASH_SIZE = (526, 261)
-MAIN_SIZE = (625, 561)
+MAIN = designfacts.window("frmMain")
+SPLASH_SIZE = designfacts.window("frmSplash").size
+MAIN_SIZE = MAIN.size
 
 
 def stacking(desktop):
@@ -54,7 +56,8 @@ class ProgramEnd(unittest.TestCase):
 
     def test_splash_stays_above_a_clicked_main_window_then_closing_main_ends(self):
         main, place = self.desktop.find(MAIN_SIZE)
-        self.desktop.click(place.x + 100, place.y + 45)  # on item 1's entry box, clear of the splash
+        x, y = MAIN.point_in("Combo1")  # item 1's entry box, clear of the splash
+        self.desktop.click(place.x + x, place.y + y)
         time.sleep(0.3)
         self.assertEqual(stacking(self.desktop), [MAIN_SIZE, SPLASH_SIZE])
 
@@ -73,7 +76,8 @@ class ProgramEnd(unittest.TestCase):
 
     def test_exit_during_the_splash_ends_at_the_tick(self):
         _, place = self.desktop.find(MAIN_SIZE)
-        self.desktop.click(place.x + 590, place.y + 214)  # the right end of Exit, clear of the splash
+        x, y = MAIN.point_in("cmdExit", from_right=6)  # the right end of Exit, clear of the splash
+        self.desktop.click(place.x + x, place.y + y)
         self.ends_at_the_tick()
 
     def ends_at_the_tick(self):
