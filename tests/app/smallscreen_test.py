@@ -14,10 +14,11 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from xsession import Desktop, start_xvfb, wait_for
+import designfacts
 
 PROGRAM = None
-SPLASH_SIZE = (526, 261)
-MAIN_SIZE = (625, 561)
+SPLASH_SIZE = designfacts.window("frmSplash").size
+MAIN_SIZE = designfacts.window("frmMain").size
 
 # (screen, Qt's scale factor, where each window's top-left corner must stand, by size)
 CASES = [

@@ -16,11 +16,12 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from xsession import Desktop, start_xvfb, wait_for
+import designfacts
 from Xlib import X
 
 PROGRAM = None
-SPLASH_SIZE = (526, 261)
-MAIN_SIZE = (625, 561)
+SPLASH_SIZE = designfacts.window("frmSplash").size
+MAIN_SIZE = designfacts.window("frmMain").size
 # The status bar shows the clock, and the caret may blink in item 1's box: both left out.
 STATUS_BAR_TOP = 539
 CARET_BOX = (77, 35, 57, 21)

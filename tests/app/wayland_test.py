@@ -16,12 +16,13 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from xsession import Desktop, start_xvfb, wait_for
+import designfacts
 from waylandsession import PANEL_HEIGHT, Weston
 
 PROGRAM = None
 WINDOW_TEST = None
 SCREEN = (1024, 768)
-SPLASH_SIZE = (526, 261)
+SPLASH_SIZE = designfacts.window("frmSplash").size
 # Where Qt's own title bar on Wayland has its buttons, from the view's top-right corner.
 CLOSE_BOX = (-17, 15)
 MAXIMISE_BUTTON = (-40, 15)
