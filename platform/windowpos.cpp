@@ -1,4 +1,4 @@
-#include "windowpos.h"
+#include "platform/windowpos.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "entryreading.h"
+#include "scoring/entryreading.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // program then ends with a non-zero exit status. Runs under the program's own Application.
 #include "app/application.h"
 #include "platform/error.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "platform/messagebox.h"
-#include "support/qtsupport.h"
+#include "tests/support/qtsupport.h"
 
 #include <QMessageBox>
 #include <QProxyStyle>

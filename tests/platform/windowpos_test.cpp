@@ -1,7 +1,7 @@
 // The desktop's way of keeping a window on top: into and out of the top-most band, for a real
 // window found by its id, without moving or sizing it.
 #include "platform/windowpos.h"
-#include "support/qtsupport.h"
+#include "tests/support/qtsupport.h"
 
 #include <QTest>
 #include <QWindow>

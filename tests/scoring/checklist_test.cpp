@@ -1,6 +1,6 @@
 #include "scoring/checklist.h"
-#include "support/casename.h"
-#include "support/workedexamples.h"
+#include "tests/support/casename.h"
+#include "tests/support/workedexamples.h"
 
 #include <gtest/gtest.h>
 

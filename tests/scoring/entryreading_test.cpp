@@ -1,5 +1,5 @@
 #include "scoring/entryreading.h"
-#include "support/casename.h"
+#include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
 

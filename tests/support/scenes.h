@@ -7,7 +7,7 @@
 #include "ui/credits/frmcredits.h"
 #include "ui/main/frmmain.h"
 #include "ui/splash/frmsplash.h"
-#include "qtsupport.h"
+#include "tests/support/qtsupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "ui/common/controls.h"
 #include "ui/common/design.h"
 #include "ui/main/maindesign.h"
-#include "support/platformdoubles.h"
-#include "support/scenes.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/scenes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
 #include "ui/credits/frmcredits.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
 
 #include <QDesktopServices>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 // The main window's key filter and its commands Start Again, Credits / More Software and Exit.
 #include "ui/main/frmmain.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
 
 #include <QClipboard>
 #include <QDialog>

@@ -2,9 +2,9 @@
 // results arrive, what a window without one of its boxes keeps, and what it hands back.
 #include "ui/main/compute.h"
 #include "ui/main/frmmain.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
-#include "support/workedexamples.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
+#include "tests/support/workedexamples.h"
 
 #include <QTest>
 

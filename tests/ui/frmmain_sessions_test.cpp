@@ -9,8 +9,8 @@
 // QUILLMARK_SESSIONS sets the number of sessions (a soak run takes thousands), QUILLMARK_SEED the
 // first session's seed; session n plays from seed + n, and a failure names the seed that replays it.
 #include "ui/main/frmmain.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>

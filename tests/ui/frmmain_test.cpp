@@ -1,7 +1,7 @@
 #include "ui/main/frmmain.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
-#include "support/workedexamples.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
+#include "tests/support/workedexamples.h"
 
 #include <QStatusBar>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ui/splash/frmsplash.h"
 #include "platform/error.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
 
 #include <QLabel>
 #include <QPointer>

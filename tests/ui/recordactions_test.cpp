@@ -3,8 +3,8 @@
 // print dialog, and what assistive technology finds on the results panel.
 #include "ui/main/frmmain.h"
 #include "ui/record/recordactions.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -4,8 +4,8 @@
 // whether the theme's button face is light or dark, so that a run whose theme failed to load
 // fails instead of passing for the wrong reason.
 #include "ui/common/contrast.h"
-#include "support/platformdoubles.h"
-#include "support/scenes.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/scenes.h"
 
 #include <QImage>
 

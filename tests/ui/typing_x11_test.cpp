@@ -2,8 +2,8 @@
 // context: a layout with dead keys, and a Compose key. The characters they make must pass the
 // key filter like any other. Run by onxserver.py; xdotool plays the keys through XTEST.
 #include "ui/main/frmmain.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
 
 #include <QProcess>
 #include <QTest>

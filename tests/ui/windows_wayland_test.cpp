@@ -7,8 +7,8 @@
 #include "ui/credits/frmcredits.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/statusclock.h"
-#include "support/platformdoubles.h"
-#include "support/qtsupport.h"
+#include "tests/support/platformdoubles.h"
+#include "tests/support/qtsupport.h"
 
 #include <QGuiApplication>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "contrast.h"
+#include "ui/common/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "ui/common/controls.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

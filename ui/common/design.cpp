@@ -1,9 +1,9 @@
-#include "design.h"
+#include "ui/common/design.h"
 
-#include "contrast.h"
-#include "controls.h"
-#include "placement.h"
-#include "fitting.h"
+#include "ui/common/contrast.h"
+#include "ui/common/controls.h"
+#include "ui/common/placement.h"
+#include "ui/common/fitting.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "fitting.h"
+#include "ui/common/fitting.h"
 
-#include "controls.h"
+#include "ui/common/controls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "placement.h"
+#include "ui/common/placement.h"
 
 #include "platform/session.h"
 

@@ -1,4 +1,4 @@
-#include "frmcredits.h"
+#include "ui/credits/frmcredits.h"
 
 #include "platform/shell.h"
 #include "ui/common/design.h"

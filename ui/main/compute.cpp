@@ -1,4 +1,4 @@
-#include "compute.h"
+#include "ui/main/compute.h"
 
 #include "platform/messagebox.h"
 #include "ui/common/contrast.h"

@@ -1,8 +1,8 @@
-#include "frmmain.h"
+#include "ui/main/frmmain.h"
 
-#include "compute.h"
-#include "maindesign.h"
-#include "statusclock.h"
+#include "ui/main/compute.h"
+#include "ui/main/maindesign.h"
+#include "ui/main/statusclock.h"
 #include "ui/credits/frmcredits.h"
 #include "ui/common/maker.h"
 #include "ui/common/placement.h"

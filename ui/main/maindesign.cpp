@@ -1,4 +1,4 @@
-#include "maindesign.h"
+#include "ui/main/maindesign.h"
 
 namespace mainwindow {
 

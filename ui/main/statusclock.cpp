@@ -1,4 +1,4 @@
-#include "statusclock.h"
+#include "ui/main/statusclock.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "recordactions.h"
+#include "ui/record/recordactions.h"
 
-#include "resultsaccessible.h"
-#include "summarypage.h"
+#include "ui/record/resultsaccessible.h"
+#include "ui/record/summarypage.h"
 #include "platform/messagebox.h"
 #include "scoring/checklist.h"
 

@@ -12,7 +12,7 @@
 // whose description says how to use them.
 #pragma once
 
-#include "summary.h"
+#include "ui/record/summary.h"
 
 #include <QObject>
 

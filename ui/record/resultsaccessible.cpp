@@ -1,6 +1,6 @@
-#include "resultsaccessible.h"
+#include "ui/record/resultsaccessible.h"
 
-#include "recordactions.h"
+#include "ui/record/recordactions.h"
 
 #include <QAccessibleWidget>
 #include <QAction>

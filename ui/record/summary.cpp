@@ -1,4 +1,4 @@
-#include "summary.h"
+#include "ui/record/summary.h"
 
 #include <QLocale>
 #include <QStringList>

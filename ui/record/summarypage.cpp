@@ -1,4 +1,4 @@
-#include "summarypage.h"
+#include "ui/record/summarypage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

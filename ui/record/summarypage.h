@@ -2,7 +2,7 @@
 // white, and made smaller only if it would not fit that page whole.
 #pragma once
 
-#include "summary.h"
+#include "ui/record/summary.h"
 
 class QPrinter;
 

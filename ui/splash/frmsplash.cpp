@@ -1,4 +1,4 @@
-#include "frmsplash.h"
+#include "ui/splash/frmsplash.h"
 
 #include "platform/error.h"
 #include "platform/windowpos.h"
