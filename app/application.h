@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/error.h"
+#include "platform/keptsettings.h"
 
 #include <QApplication>
 
@@ -27,4 +28,6 @@ private:
     void freeWindowsLeftByAnError();
 
     bool failed_ = false;
+    // Nothing of a session is kept, not even what Qt's own dialogs would remember.
+    platform::SettingsKeptAside settingsKeptAside_;
 };

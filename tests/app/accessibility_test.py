@@ -169,7 +169,7 @@ class ScreenReaderSession(unittest.TestCase):
         for name, value in expected.items():
             self.assertEqual(self.text(self.named(main, "text", name)), value, name)
 
-        results = self.named(main, "panel", "Results")
+        results = self.named(main, "frame", "Results")  # a panel, as every frame of the window
         self.assertIn("Ctrl+Shift+C", results.description)
         commands = results.queryAction()
         names = [commands.getName(i) for i in range(commands.nActions)]

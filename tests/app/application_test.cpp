@@ -6,6 +6,8 @@
 #include "tests/support/qtsupport.h"
 
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +36,15 @@ private slots:
     {
         delete doubles_;
         QVERIFY(openWindows().isEmpty());
+    }
+
+    // What Qt's own dialogs remember goes to a folder of the session's, not the user's.
+    void keepsNoSettings()
+    {
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+        const QString written = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+        const QString usersFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY2(!written.startsWith(usersFolder + QLatin1Char('/')), qPrintable(written));
     }
 
     // The splash window comes up top-most with the main window beneath it; closing both ends

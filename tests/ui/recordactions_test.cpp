@@ -357,6 +357,9 @@ private slots:
         QVERIFY(actions->actionNames().contains(kPrint));
         QCOMPARE(actions->keyBindingsForAction(kCopy), QStringList{"Ctrl+Shift+C"});
         QCOMPARE(actions->keyBindingsForAction(kPrint), QStringList{"Ctrl+P"});
+        // Still a panel like the instructions panel, for what finds it by its role.
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(),
+                 QAccessible::queryAccessibleInterface(control("Frame2"))->role());
     }
 };
 

@@ -191,6 +191,10 @@ private slots:
         const QString twentyFour = "1." + QString(22, '0');
         QTest::newRow("24 characters shown whole") << twentyFour << '"' + twentyFour + '"';
         QTest::newRow("longer cut short") << twentyFour + "00" << '"' + twentyFour.left(23) + QChar(0x2026) + '"';
+        // 21 characters, then an escape that would run past the 23rd: cut before it, not inside.
+        const QString twentyOne = "1." + QString(19, '0');
+        QTest::newRow("cut before an escape") << twentyOne + QChar(0x1b) + "00"
+                                              << '"' + twentyOne + QChar(0x2026) + '"';
     }
 
     void enteredAs()

@@ -97,8 +97,8 @@ struct Design {
 };
 
 // A window itself: its name, caption, client area in twips and background. Every window has
-// the window font and the program's icon, and cannot be resized (where the desktop allows a
-// window that; see placement.h).
+// the window font and the program's icon, and cannot be resized, unless the desktop may resize
+// any window (see placement.h).
 struct WindowDesign {
     const char* name;
     const char* caption;

@@ -1,6 +1,7 @@
 #include "ui/main/compute.h"
 
 #include "platform/messagebox.h"
+#include "scoring/checklist.h"
 #include "ui/common/contrast.h"
 #include "ui/common/design.h"
 

@@ -9,7 +9,7 @@
 // out is handed back to the caller.
 #pragma once
 
-#include "scoring/checklist.h"
+#include "scoring/scorecard.h"
 
 #include <QString>
 

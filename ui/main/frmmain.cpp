@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,7 +77,7 @@ frmMain::frmMain(QWidget* parent)
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
     record_ = new record::RecordActions(*this, *Frame1, entryBoxes_);
 
-    // Centred on the screen when first shown.
+    // Placed on the screen when first shown: centred, where it fits.
     ui::placeOnScreen(*this);
     entryBoxes_[0]->setFocus();
 }

@@ -19,8 +19,6 @@
 
 class QComboBox;
 class QFrame;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QStatusBar;
 namespace record {

@@ -3,7 +3,6 @@
 #include "ui/record/resultsaccessible.h"
 #include "ui/record/summarypage.h"
 #include "platform/messagebox.h"
-#include "scoring/checklist.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -13,7 +13,7 @@ namespace {
 class ResultsPanelAccessible : public QAccessibleWidget {
 public:
     ResultsPanelAccessible(QWidget* panel, RecordActions* commands)
-        : QAccessibleWidget(panel, QAccessible::Grouping), commands_(commands)
+        : QAccessibleWidget(panel, QAccessible::Border), commands_(commands)
     {
     }
 

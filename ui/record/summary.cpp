@@ -137,24 +137,32 @@ QString enteredAs(const QString& entry)
 {
     if (entry.size() == 1 && entry[0] >= QLatin1Char('0') && entry[0] <= QLatin1Char('9'))
         return {};
-    QString shown;
+    // Each character as it is shown; a long text is cut between characters, never inside an
+    // escape, and ends in an ellipsis.
+    QStringList shown;
+    qsizetype length = 0;
     for (const QChar character : entry) {
         if (character == QLatin1Char('\t'))
-            shown += QStringLiteral("\\t");
+            shown << QStringLiteral("\\t");
         else if (character == QLatin1Char('\r'))
-            shown += QStringLiteral("\\r");
+            shown << QStringLiteral("\\r");
         else if (character == QLatin1Char('\n'))
-            shown += QStringLiteral("\\n");
+            shown << QStringLiteral("\\n");
         else if (character.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
+            shown << QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
         else
-            shown += character;
-        if (shown.size() > kLongestEntryShown) {
-            shown = shown.left(kLongestEntryShown - 1) + QChar(0x2026);
+            shown << QString(character);
+        length += shown.last().size();
+        if (length > kLongestEntryShown) {
+            while (length > kLongestEntryShown - 1) {
+                length -= shown.last().size();
+                shown.removeLast();
+            }
+            shown << QString(QChar(0x2026));
             break;
         }
     }
-    return QLatin1Char('"') + shown + QLatin1Char('"');
+    return QLatin1Char('"') + shown.join(QString()) + QLatin1Char('"');
 }
 
 QString plainText(const Summary& summary)
