@@ -1,12 +1,8 @@
-#include "ui/main/frmmain.h"
-#include "tests/support/platformdoubles.h"
-#include "tests/support/qtsupport.h"
+#include "tests/support/mainwindowfixture.h"
 #include "tests/support/workedexamples.h"
 
 #include <QStatusBar>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -53,27 +49,10 @@ const QColor kBlue(0, 0, 0xFF);
 
 } // namespace
 
-class FrmMainTest : public QObject {
+class FrmMainTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<PlatformDoubles> doubles_;
-    std::unique_ptr<frmMain> window_;
-
-    template <class T = QWidget>
-    T* control(const QString& name)
-    {
-        return findControl<T>(window_.get(), name);
-    }
-
-    void enter(const QString& digits)
-    {
-        for (int item = 1; item <= 17; ++item)
-            control<QComboBox>(QStringLiteral("Combo%1").arg(item))->setEditText(digits.mid(item - 1, 1));
-    }
-
-    void pressCompute() { QTest::mouseClick(control(QStringLiteral("cmdCompute")), Qt::LeftButton); }
-
     QColor textColour(const QString& name)
     {
         QWidget* box = control(name);
@@ -99,18 +78,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        doubles_ = std::make_unique<PlatformDoubles>();
-        window_ = std::make_unique<frmMain>();
-    }
-
-    void cleanup()
-    {
-        window_.reset();
-        doubles_.reset();
-        QVERIFY(openWindows().isEmpty());
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void defaultState()
     {
