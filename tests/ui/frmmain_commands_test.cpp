@@ -2,6 +2,7 @@
 #include "ui/main/frmmain.h"
 #include "tests/support/platformdoubles.h"
 #include "tests/support/qtsupport.h"
+#include "tests/support/usersview.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -52,11 +53,7 @@ private:
     }
 
     // Presses a key as the keyboard does: through the window, to the control with the focus.
-    void press(const Key& key)
-    {
-        QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key.key, key.text, key.modifiers);
-        QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key.key, key.text, key.modifiers);
-    }
+    void press(const Key& key) { pressKey(window_, key.key, key.text, key.modifiers); }
 
     void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
 
@@ -67,22 +64,7 @@ private:
     }
 
     // Everything a user can see of the window's state, in one comparable list.
-    QStringList state()
-    {
-        QStringList seen;
-        for (QWidget* control : window_->controls()) {
-            QString line = control->objectName() + '=' + textOf(control);
-            if (auto* box = qobject_cast<QComboBox*>(control)) {
-                for (int i = 0; i < box->count(); ++i)
-                    line += '|' + box->itemText(i);
-                line += QStringLiteral(" current %1").arg(box->currentIndex());
-            }
-            if (control->isHidden())
-                line += " hidden";
-            seen << line;
-        }
-        return seen;
-    }
+    QStringList state() { return seenState(window_->controls(), {.listItems = true, .currentItem = true}); }
 
 private slots:
     void init()

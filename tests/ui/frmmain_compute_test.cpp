@@ -2,6 +2,7 @@
 // results arrive, what a window without one of its boxes keeps, and what it hands back.
 #include "ui/main/compute.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/usersview.h"
 #include "tests/support/workedexamples.h"
 
 #include <QTest>
@@ -55,19 +56,7 @@ private:
 
     // What a user can see of every control: its text, a text box's text colour, and whether it
     // is hidden.
-    QStringList state()
-    {
-        QStringList seen;
-        for (QWidget* control : window_->controls()) {
-            QString line = control->objectName() + '=' + textOf(control);
-            if (qobject_cast<QLineEdit*>(control))
-                line += " in " + control->palette().color(QPalette::Text).name();
-            if (control->isHidden())
-                line += " hidden";
-            seen << line;
-        }
-        return seen;
-    }
+    QStringList state() { return seenState(window_->controls(), {.textColour = true}); }
 
     std::vector<QWidget*> controlsWithout(const QString& name)
     {

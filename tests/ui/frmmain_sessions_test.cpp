@@ -10,6 +10,7 @@
 // first session's seed; session n plays from seed + n, and a failure names the seed that replays it.
 #include "ui/main/frmmain.h"
 #include "tests/support/platformdoubles.h"
+#include "tests/support/usersview.h"
 #include "tests/support/qtsupport.h"
 
 #include <QClipboard>
@@ -173,8 +174,7 @@ private:
 
     void press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key, text, modifiers);
-        QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key, text, modifiers);
+        pressKey(window_, key, text, modifiers);
     }
 
     void click(const char* name)
@@ -187,21 +187,7 @@ private:
     // Everything a user can see of the window, in one comparable list. (Which list item is
     // current is left out: Qt's combo box makes the item matching a typed text current when
     // the box loses the focus, which shows nowhere.)
-    QStringList state()
-    {
-        QStringList seen;
-        for (QWidget* control : window_->controls()) {
-            QString line = control->objectName() + '=' + textOf(control);
-            if (auto* box = qobject_cast<QComboBox*>(control)) {
-                for (int i = 0; i < box->count(); ++i)
-                    line += '|' + box->itemText(i);
-            }
-            if (control->isHidden())
-                line += " hidden";
-            seen << line;
-        }
-        return seen;
-    }
+    QStringList state() { return seenState(window_->controls(), {.listItems = true}); }
 
     QColor cutOffColour() { return resultBox(QStringLiteral("txt50"))->palette().color(QPalette::Text); }
 

@@ -3,6 +3,7 @@
 // print dialog, and what assistive technology finds on the results panel.
 #include "ui/record/recordactions.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/usersview.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -55,8 +56,7 @@ private:
     // A key pressed as the keyboard does: through the window, to the control with the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
     {
-        QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key, text, modifiers);
-        QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key, text, modifiers);
+        pressKey(window_.get(), key, text, modifiers);
     }
 
     // Runs one step of a user's session, by its word in a table below.
