@@ -3,6 +3,7 @@
 #include "tests/support/platformdoubles.h"
 #include "tests/support/qtsupport.h"
 #include "tests/support/usersview.h"
+#include "tests/support/warningtexts.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -12,13 +13,6 @@
 #include <QTest>
 
 namespace {
-
-const QString kStartAgainWarning =
-    "WARNING: Please do not use this programme to self-diagnose. Psychologists and psychiatrists "
-    "use many sources of information in forming a diagnosis and this programme is to be used by "
-    "mental health professionals to aid in their practice. Using these scores to self-assess can "
-    "be misleading and potentially dangerous. If you are worried by your mood status see a "
-    "qualified mental health professional.";
 
 struct Key {
     Qt::Key key;

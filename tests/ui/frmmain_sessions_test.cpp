@@ -11,6 +11,7 @@
 #include "ui/main/frmmain.h"
 #include "tests/support/platformdoubles.h"
 #include "tests/support/usersview.h"
+#include "tests/support/warningtexts.h"
 #include "tests/support/qtsupport.h"
 
 #include <QClipboard>
@@ -138,13 +139,6 @@ QMap<QString, QString> resultsFor(const std::array<int, 17>& ratings)
         : "Warning: The suggested total score cut-off of 50 (Weathers et al., 1991) has NOT been reached.";
     return results;
 }
-
-const QString kStartAgainWarning =
-    "WARNING: Please do not use this programme to self-diagnose. Psychologists and psychiatrists "
-    "use many sources of information in forming a diagnosis and this programme is to be used by "
-    "mental health professionals to aid in their practice. Using these scores to self-assess can "
-    "be misleading and potentially dangerous. If you are worried by your mood status see a "
-    "qualified mental health professional.";
 
 const QString kNonAsciiLetters = QStringLiteral("\u00e9\u00c4\u00df\u00e7\u00f1\u00f8\u0142\u0416\u03bb\u03a9\u4e2d\u3042");
 const QString kBlanks = QStringLiteral(" \t\r\n");

@@ -1,4 +1,5 @@
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/warningtexts.h"
 #include "tests/support/workedexamples.h"
 
 #include <QStatusBar>
@@ -115,13 +116,7 @@ private slots:
         QVERIFY(!control(QStringLiteral("Frame2"))->isHidden());
 
         auto* warning = control<QTextEdit>(QStringLiteral("txtWarning"));
-        QCOMPARE(textOf(warning),
-                 "WARNING: Please do not use this programme to self-diagnose.  Psychologists and "
-                 "psychiatrists use many sources of information in forming a diagnosis and this "
-                 "programme is to be used by mental health professionals to aid in their practice.  "
-                 "Using these scores to self-assess can be misleading and potentially dangerous.  If "
-                 "you are worried by your emotional status see a qualified mental health "
-                 "professional.\r\n");
+        QCOMPARE(textOf(warning), kInitialWarning);
         QVERIFY(warning->isReadOnly());
         QCOMPARE(warning->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(textColour(QStringLiteral("txtWarning")), kNavy);
