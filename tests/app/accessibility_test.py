@@ -21,6 +21,7 @@ from Xlib import X, display
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import designfacts
+import programtest
 from xsession import Desktop, start_xvfb
 
 PROGRAM = None
@@ -211,5 +212,4 @@ class ScreenReaderSession(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2, warnings="ignore")
+    programtest.main(globals(), "PROGRAM", warnings="ignore")

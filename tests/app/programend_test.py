@@ -16,6 +16,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import designfacts
+import programtest
 from xsession import Desktop, start_xvfb, wait_for
 
 PROGRAM = None
@@ -89,5 +90,4 @@ class ProgramEnd(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    programtest.main(globals(), "PROGRAM")

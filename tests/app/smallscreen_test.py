@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from xsession import Desktop, start_xvfb, wait_for
 import designfacts
+import programtest
 
 PROGRAM = None
 SPLASH_SIZE = designfacts.window("frmSplash").size
@@ -55,5 +56,4 @@ class SmallScreen(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    programtest.main(globals(), "PROGRAM")

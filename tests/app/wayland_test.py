@@ -17,6 +17,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from xsession import Desktop, start_xvfb, wait_for
 import designfacts
+import programtest
 from waylandsession import PANEL_HEIGHT, Weston
 
 PROGRAM = None
@@ -115,6 +116,4 @@ class WaylandSession(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    WINDOW_TEST = os.path.abspath(sys.argv.pop(2))
-    PROGRAM = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    programtest.main(globals(), "PROGRAM", "WINDOW_TEST")

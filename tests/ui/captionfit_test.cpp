@@ -72,11 +72,11 @@ class CaptionFitTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<PlatformDoubles> doubles_;
+    // The scenes are only built and read, never asked of the desktop, so one set of doubles
+    // stands in for the whole run, in case a scene ever reaches a desktop service.
+    PlatformDoubles doubles_;
 
 private slots:
-    void init() { doubles_ = std::make_unique<PlatformDoubles>(); }
-    void cleanup() { doubles_.reset(); }
 
     void runsWithTheExpectedFonts()
     {

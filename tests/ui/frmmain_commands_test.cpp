@@ -2,6 +2,8 @@
 #include "ui/main/frmmain.h"
 #include "tests/support/platformdoubles.h"
 #include "tests/support/qtsupport.h"
+#include "tests/support/usersview.h"
+#include "tests/support/warningtexts.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -11,13 +13,6 @@
 #include <QTest>
 
 namespace {
-
-const QString kStartAgainWarning =
-    "WARNING: Please do not use this programme to self-diagnose. Psychologists and psychiatrists "
-    "use many sources of information in forming a diagnosis and this programme is to be used by "
-    "mental health professionals to aid in their practice. Using these scores to self-assess can "
-    "be misleading and potentially dangerous. If you are worried by your mood status see a "
-    "qualified mental health professional.";
 
 struct Key {
     Qt::Key key;
@@ -52,11 +47,7 @@ private:
     }
 
     // Presses a key as the keyboard does: through the window, to the control with the focus.
-    void press(const Key& key)
-    {
-        QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key.key, key.text, key.modifiers);
-        QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key.key, key.text, key.modifiers);
-    }
+    void press(const Key& key) { pressKey(window_, key.key, key.text, key.modifiers); }
 
     void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
 
@@ -67,22 +58,7 @@ private:
     }
 
     // Everything a user can see of the window's state, in one comparable list.
-    QStringList state()
-    {
-        QStringList seen;
-        for (QWidget* control : window_->controls()) {
-            QString line = control->objectName() + '=' + textOf(control);
-            if (auto* box = qobject_cast<QComboBox*>(control)) {
-                for (int i = 0; i < box->count(); ++i)
-                    line += '|' + box->itemText(i);
-                line += QStringLiteral(" current %1").arg(box->currentIndex());
-            }
-            if (control->isHidden())
-                line += " hidden";
-            seen << line;
-        }
-        return seen;
-    }
+    QStringList state() { return seenState(window_->controls(), {.listItems = true, .currentItem = true}); }
 
 private slots:
     void init()

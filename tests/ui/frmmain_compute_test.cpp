@@ -1,15 +1,13 @@
 // The main window's Compute command: what it shows for refused entries, the order in which the
 // results arrive, what a window without one of its boxes keeps, and what it hands back.
 #include "ui/main/compute.h"
-#include "ui/main/frmmain.h"
-#include "tests/support/platformdoubles.h"
-#include "tests/support/qtsupport.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/usersview.h"
 #include "tests/support/workedexamples.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -46,43 +44,19 @@ protected:
 
 } // namespace
 
-class FrmMainComputeTest : public QObject {
+class FrmMainComputeTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<PlatformDoubles> doubles_;
-    std::unique_ptr<frmMain> window_;
-
-    template <class T = QWidget>
-    T* control(const QString& name)
-    {
-        return findControl<T>(window_.get(), name);
-    }
-
     void enter(const examples::EntryTexts& entries)
     {
         for (int item = 1; item <= 17; ++item)
-            control<QComboBox>(QStringLiteral("Combo%1").arg(item))
-                ->setEditText(QString::fromStdString(entries[static_cast<std::size_t>(item - 1)]));
+            entryBox(item)->setEditText(QString::fromStdString(entries[static_cast<std::size_t>(item - 1)]));
     }
-
-    void pressCompute() { QTest::mouseClick(control(QStringLiteral("cmdCompute")), Qt::LeftButton); }
 
     // What a user can see of every control: its text, a text box's text colour, and whether it
     // is hidden.
-    QStringList state()
-    {
-        QStringList seen;
-        for (QWidget* control : window_->controls()) {
-            QString line = control->objectName() + '=' + textOf(control);
-            if (qobject_cast<QLineEdit*>(control))
-                line += " in " + control->palette().color(QPalette::Text).name();
-            if (control->isHidden())
-                line += " hidden";
-            seen << line;
-        }
-        return seen;
-    }
+    QStringList state() { return seenState(window_->controls(), {.textColour = true}); }
 
     std::vector<QWidget*> controlsWithout(const QString& name)
     {
@@ -92,17 +66,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        doubles_ = std::make_unique<PlatformDoubles>();
-        window_ = std::make_unique<frmMain>();
-    }
-
-    void cleanup()
-    {
-        window_.reset();
-        doubles_.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void refusedPressShowsOneMessageAndChangesNothing_data()
     {

@@ -10,6 +10,8 @@
 // first session's seed; session n plays from seed + n, and a failure names the seed that replays it.
 #include "ui/main/frmmain.h"
 #include "tests/support/platformdoubles.h"
+#include "tests/support/usersview.h"
+#include "tests/support/warningtexts.h"
 #include "tests/support/qtsupport.h"
 
 #include <QClipboard>
@@ -138,13 +140,6 @@ QMap<QString, QString> resultsFor(const std::array<int, 17>& ratings)
     return results;
 }
 
-const QString kStartAgainWarning =
-    "WARNING: Please do not use this programme to self-diagnose. Psychologists and psychiatrists "
-    "use many sources of information in forming a diagnosis and this programme is to be used by "
-    "mental health professionals to aid in their practice. Using these scores to self-assess can "
-    "be misleading and potentially dangerous. If you are worried by your mood status see a "
-    "qualified mental health professional.";
-
 const QString kNonAsciiLetters = QStringLiteral("\u00e9\u00c4\u00df\u00e7\u00f1\u00f8\u0142\u0416\u03bb\u03a9\u4e2d\u3042");
 const QString kBlanks = QStringLiteral(" \t\r\n");
 constexpr int kMaxLength = 32767; // a text box's limit, as on Windows
@@ -173,8 +168,7 @@ private:
 
     void press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key, text, modifiers);
-        QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key, text, modifiers);
+        pressKey(window_, key, text, modifiers);
     }
 
     void click(const char* name)
@@ -187,21 +181,7 @@ private:
     // Everything a user can see of the window, in one comparable list. (Which list item is
     // current is left out: Qt's combo box makes the item matching a typed text current when
     // the box loses the focus, which shows nowhere.)
-    QStringList state()
-    {
-        QStringList seen;
-        for (QWidget* control : window_->controls()) {
-            QString line = control->objectName() + '=' + textOf(control);
-            if (auto* box = qobject_cast<QComboBox*>(control)) {
-                for (int i = 0; i < box->count(); ++i)
-                    line += '|' + box->itemText(i);
-            }
-            if (control->isHidden())
-                line += " hidden";
-            seen << line;
-        }
-        return seen;
-    }
+    QStringList state() { return seenState(window_->controls(), {.listItems = true}); }
 
     QColor cutOffColour() { return resultBox(QStringLiteral("txt50"))->palette().color(QPalette::Text); }
 

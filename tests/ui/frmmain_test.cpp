@@ -1,12 +1,9 @@
-#include "ui/main/frmmain.h"
-#include "tests/support/platformdoubles.h"
-#include "tests/support/qtsupport.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/warningtexts.h"
 #include "tests/support/workedexamples.h"
 
 #include <QStatusBar>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -53,27 +50,10 @@ const QColor kBlue(0, 0, 0xFF);
 
 } // namespace
 
-class FrmMainTest : public QObject {
+class FrmMainTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<PlatformDoubles> doubles_;
-    std::unique_ptr<frmMain> window_;
-
-    template <class T = QWidget>
-    T* control(const QString& name)
-    {
-        return findControl<T>(window_.get(), name);
-    }
-
-    void enter(const QString& digits)
-    {
-        for (int item = 1; item <= 17; ++item)
-            control<QComboBox>(QStringLiteral("Combo%1").arg(item))->setEditText(digits.mid(item - 1, 1));
-    }
-
-    void pressCompute() { QTest::mouseClick(control(QStringLiteral("cmdCompute")), Qt::LeftButton); }
-
     QColor textColour(const QString& name)
     {
         QWidget* box = control(name);
@@ -99,18 +79,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        doubles_ = std::make_unique<PlatformDoubles>();
-        window_ = std::make_unique<frmMain>();
-    }
-
-    void cleanup()
-    {
-        window_.reset();
-        doubles_.reset();
-        QVERIFY(openWindows().isEmpty());
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void defaultState()
     {
@@ -146,13 +116,7 @@ private slots:
         QVERIFY(!control(QStringLiteral("Frame2"))->isHidden());
 
         auto* warning = control<QTextEdit>(QStringLiteral("txtWarning"));
-        QCOMPARE(textOf(warning),
-                 "WARNING: Please do not use this programme to self-diagnose.  Psychologists and "
-                 "psychiatrists use many sources of information in forming a diagnosis and this "
-                 "programme is to be used by mental health professionals to aid in their practice.  "
-                 "Using these scores to self-assess can be misleading and potentially dangerous.  If "
-                 "you are worried by your emotional status see a qualified mental health "
-                 "professional.\r\n");
+        QCOMPARE(textOf(warning), kInitialWarning);
         QVERIFY(warning->isReadOnly());
         QCOMPARE(warning->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(textColour(QStringLiteral("txtWarning")), kNavy);

@@ -1,10 +1,9 @@
 // Copy Results and Print Results… on the real main window: when they are enabled, what the
 // clipboard receives by each way of reaching them, the menus the window's surfaces offer, the
 // print dialog, and what assistive technology finds on the results panel.
-#include "ui/main/frmmain.h"
 #include "ui/record/recordactions.h"
-#include "tests/support/platformdoubles.h"
-#include "tests/support/qtsupport.h"
+#include "tests/support/mainwindowfixture.h"
+#include "tests/support/usersview.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -18,8 +17,6 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -46,37 +43,20 @@ QStringList texts(const QList<QAction*>& actions)
 
 } // namespace
 
-class RecordActionsTest : public QObject {
+class RecordActionsTest : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<PlatformDoubles> doubles_;
-    std::unique_ptr<frmMain> window_;
-
-    template <class T = QWidget>
-    T* control(const QString& name)
-    {
-        return findControl<T>(window_.get(), name);
-    }
-
-    QComboBox* entryBox(int item) { return control<QComboBox>(QStringLiteral("Combo%1").arg(item)); }
     record::RecordActions* commands() { return window_->findChild<record::RecordActions*>(); }
     QAction* copyAction() { return commands()->copyResults(); }
     QAction* printAction() { return commands()->printResults(); }
-
-    void enter(const QString& ratings)
-    {
-        for (int item = 1; item <= 17; ++item)
-            entryBox(item)->setEditText(ratings.mid(item - 1, 1));
-    }
 
     void click(const char* button) { QTest::mouseClick(control(button), Qt::LeftButton); }
 
     // A key pressed as the keyboard does: through the window, to the control with the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
     {
-        QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key, text, modifiers);
-        QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key, text, modifiers);
+        pressKey(window_.get(), key, text, modifiers);
     }
 
     // Runs one step of a user's session, by its word in a table below.
@@ -151,17 +131,14 @@ private:
 private slots:
     void init()
     {
-        doubles_ = std::make_unique<PlatformDoubles>();
-        window_ = std::make_unique<frmMain>();
+        setUp();
         QGuiApplication::clipboard()->clear();
     }
 
     void cleanup()
     {
         closeMenus();
-        window_.reset();
-        doubles_.reset();
-        QVERIFY(openWindows().isEmpty());
+        tearDown();
     }
 
     void enabledState_data()

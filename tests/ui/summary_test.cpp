@@ -3,6 +3,7 @@
 #include "ui/record/summary.h"
 #include "ui/record/summarypage.h"
 #include "scoring/checklist.h"
+#include "tests/support/warningtexts.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -14,13 +15,6 @@
 #include <QTextTable>
 
 namespace {
-
-const QString kWarning =
-    "WARNING: Please do not use this programme to self-diagnose.  Psychologists and "
-    "psychiatrists use many sources of information in forming a diagnosis and this programme is "
-    "to be used by mental health professionals to aid in their practice.  Using these scores to "
-    "self-assess can be misleading and potentially dangerous.  If you are worried by your "
-    "emotional status see a qualified mental health professional.\r\n";
 
 // One character per item, or the items' texts one by one.
 QStringList entriesOf(const QString& digits)
@@ -45,7 +39,7 @@ record::Summary summaryOf(const QStringList& entries)
         : QStringLiteral("Warning: The suggested total score cut-off of 50 (Weathers et al., 1991) "
                          "has NOT been reached.");
     summary.computedAt = QDateTime(QDate(2026, 12, 13), QTime(14, 5, 30));
-    summary.warning = kWarning;
+    summary.warning = kInitialWarning;
     summary.version = "1.0.0";
     return summary;
 }
@@ -246,7 +240,7 @@ private slots:
             "\n"
             "Warning: The suggested total score cut-off of 50 (Weathers et al., 1991) has NOT been reached.\n"
             "\n"
-            + kWarning.trimmed() + "\n";
+            + kInitialWarning.trimmed() + "\n";
         QCOMPARE(record::plainText(summaryOf(entries)), expected);
     }
 

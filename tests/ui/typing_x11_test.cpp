@@ -1,22 +1,15 @@
 // Typing into an entry box on a real X server, through the X keyboard and Qt's own input
 // context: a layout with dead keys, and a Compose key. The characters they make must pass the
 // key filter like any other. Run by onxserver.py; xdotool plays the keys through XTEST.
-#include "ui/main/frmmain.h"
-#include "tests/support/platformdoubles.h"
-#include "tests/support/qtsupport.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QProcess>
 #include <QTest>
 
-#include <memory>
-
-class TypingX11Test : public QObject {
+class TypingX11Test : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<PlatformDoubles> doubles_;
-    std::unique_ptr<frmMain> window_;
-
     static int run(const QString& program, const QStringList& arguments)
     {
         QProcess process;
@@ -37,18 +30,13 @@ private slots:
 
     void init()
     {
-        doubles_ = std::make_unique<PlatformDoubles>();
-        window_ = std::make_unique<frmMain>();
+        setUp();
         window_->show();
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
-    void cleanup()
-    {
-        window_.reset();
-        doubles_.reset();
-    }
+    void cleanup() { tearDown(); }
 
     void keysThroughTheXKeyboard_data()
     {
