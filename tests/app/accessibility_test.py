@@ -200,9 +200,11 @@ class ScreenReaderSession(unittest.TestCase):
         self.assertIsNotNone(self.named(credits, "push button", "ACPMH"))
         desktop = Desktop(self.display)
         desktop.close(desktop.find_titled(credits_title))
+        closed = wait_pumping(lambda: desktop.find_titled(credits_title) is None, 20)
         desktop.close_connection()
+        self.assertTrue(closed, "the credits window stayed on the screen")
         self.assertTrue(wait_pumping(lambda: self.window_gone(credits_title), 20),
-                        "the credits window stayed")
+                        "the credits window stayed for assistive technology")
 
         self.press(self.named(main, "push button", "Exit"))
         self.assertEqual(self.program.wait(timeout=10), 0, self.program.stderr.read().decode())
