@@ -68,8 +68,11 @@ class Desktop:
 
     def find_titled(self, title):
         for _, window, _ in self.windows():
-            if window.get_wm_name() == title:
-                return window
+            try:
+                if window.get_wm_name() == title:
+                    return window
+            except Exception:  # gone while we looked
+                continue
         return None
 
     def close(self, window):
