@@ -1,5 +1,4 @@
 #include "app/application.h"
-#include "platform/desktop.h"
 #include "platform/session.h"
 
 int main(int argc, char** argv)

@@ -11,6 +11,16 @@ namespace platform {
 // to programs started from ours, such as the web browser.
 void preferXWindows();
 
+// Whether a graphical desktop may be reached, asked before Qt tries: Qt ends a program it cannot
+// connect with an abort and advice about reinstalling, which is wrong when the machine simply
+// has no desktop running. False only when the window systems Qt will try (those chosen in
+// QT_QPA_PLATFORM, or X and Wayland) are certain to be missing: none of their displays named or
+// present. Another platform chosen there is left for Qt to judge.
+bool desktopMayBeReached();
+
+// Says on standard error that the program needs a graphical desktop and found none.
+void reportNoDesktop();
+
 // Whether the windows are native Wayland windows, which the compositor may resize at will.
 bool windowsMayBeResized();
 
